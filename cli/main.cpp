@@ -1,0 +1,178 @@
+// veltra-report: builds reports from request files, for headless and batch use. It
+// runs the same report job as the window program.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/text_codec.h"
+#include "report/report_job.h"
+#include "report/request.h"
+
+namespace {
+
+using veltra::JobOutcome;
+
+enum ExitStatus {
+  ExitSaved = 0,
+  ExitInvalidRequest = 1,
+  ExitNoReportForType = 2,
+  ExitLibraryFailure = 3,
+  ExitUsage = 64,
+};
+
+enum class RequestEncoding { Utf8, Cp949 };
+
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+constexpr const char* UsageText =
+    "Usage: veltra-report build [--encoding utf-8|cp949] [--output FILE] REQUEST\n"
+    "       veltra-report check [--encoding utf-8|cp949] REQUEST\n"
+    "       veltra-report --help | --version\n"
+    "\n"
+    "REQUEST is a JSON request file, or - for standard input.\n"
+    "\n"
+    "  build   builds the report into the user's data folder and prints the saved\n"
+    "          PDF's full path as the last line of standard output\n"
+    "  check   only reads the request and prints which report it asks for\n"
+    "\n"
+    "  --encoding utf-8   the request is UTF-8 (the default; a byte-order mark is skipped)\n"
+    "  --encoding cp949   the request is code page 949, as the shared-memory block holds it\n"
+    "  -o, --output FILE  also write the finished PDF to FILE\n"
+    "\n"
+    "Exit status: 0 saved (or valid), 1 the request could not be read or is invalid,\n"
+    "2 report_type names no report, 3 the report could not be made, 64 usage error.\n";
+
+struct Options {
+  std::string command;
+  RequestEncoding encoding = RequestEncoding::Utf8;
+  std::string requestFile;
+  std::optional<std::string> outputFile;
+};
+
+int UsageError(const std::string& message) {
+  std::cerr << "veltra-report: " << message << "\n" << UsageText;
+  return ExitUsage;
+}
+
+std::optional<std::string> ReadAll(const std::string& file) {
+  if (file == "-") {
+    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+// The request as the job reads it: code page 949. Text that is not UTF-8 when UTF-8 is
+// expected is not JSON, and is handed on as empty text for the job to reject.
+veltra::NarrowText ToRequestText(std::string bytes, RequestEncoding encoding) {
+  if (encoding == RequestEncoding::Cp949) return bytes;
+  std::string_view text(bytes);
+  if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
+  veltra::NarrowText narrow;
+  if (!veltra::Utf8ToCp949(text, narrow)) return {};
+  return narrow;
+}
+
+int RunCheck(const veltra::NarrowText& requestText) {
+  const veltra::ParsedRequest request = veltra::ReadRequest(requestText);
+  if (request.verdict != veltra::RequestVerdict::Valid) {
+    std::cout << veltra::DescribeVerdict(request.verdict) << "\n";
+    return ExitInvalidRequest;
+  }
+  switch (request.reportType) {
+    case static_cast<int>(veltra::ReportType::Score): std::cout << "score report\n"; return ExitSaved;
+    case static_cast<int>(veltra::ReportType::Term): std::cout << "term report\n"; return ExitSaved;
+    default: std::cout << "no report for report_type " << request.reportType << "\n"; return ExitNoReportForType;
+  }
+}
+
+int RunBuild(const veltra::NarrowText& requestText, const std::optional<std::string>& outputFile) {
+  veltra::PdfDocument document;
+  if (!veltra::CreateReportDocument(document)) {
+    std::cerr << "veltra-report: PDF Library call fail!\n";
+    return ExitLibraryFailure;
+  }
+  const veltra::JobResult result = veltra::ReportJob(document, requestText);
+  switch (result.outcome) {
+    case JobOutcome::Saved: break;
+    case JobOutcome::InvalidRequest: std::cerr << result.message << "\n"; return ExitInvalidRequest;
+    case JobOutcome::NoReportForType: std::cerr << result.message << "\n"; return ExitNoReportForType;
+    case JobOutcome::LibraryFailure:
+    case JobOutcome::Failed: std::cerr << "report not made: " << result.message << "\n"; return ExitLibraryFailure;
+  }
+  if (outputFile) {
+    std::error_code error;
+    std::filesystem::copy_file(result.savedPath, *outputFile, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    if (error) {
+      std::cerr << "veltra-report: cannot write " << *outputFile << ": " << error.message() << "\n";
+      std::cout << result.savedPath << "\n";
+      return ExitLibraryFailure;
+    }
+  }
+  std::cout << result.savedPath << "\n";
+  return ExitSaved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return UsageError("no command given");
+  if (args[0] == "--help" || args[0] == "-h") {
+    std::cout << UsageText;
+    return ExitSaved;
+  }
+  if (args[0] == "--version") {
+    std::cout << "veltra-report " << VELTRA_VERSION << "\n";
+    return ExitSaved;
+  }
+  Options options;
+  options.command = args[0];
+  if (options.command != "build" && options.command != "check") return UsageError("unknown command " + args[0]);
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--encoding" || arg == "--output" || arg == "-o") {
+      if (i + 1 >= args.size()) return UsageError(arg + " needs a value");
+      const std::string& value = args[++i];
+      if (arg == "--encoding") {
+        if (value == "utf-8" || value == "utf8") {
+          options.encoding = RequestEncoding::Utf8;
+        } else if (value == "cp949") {
+          options.encoding = RequestEncoding::Cp949;
+        } else {
+          return UsageError("unknown encoding " + value);
+        }
+      } else if (options.command == "build") {
+        options.outputFile = value;
+      } else {
+        return UsageError("check writes nothing; --output is for build");
+      }
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return UsageError("unknown option " + arg);
+    } else if (options.requestFile.empty()) {
+      options.requestFile = arg;
+    } else {
+      return UsageError("more than one request given");
+    }
+  }
+  if (options.requestFile.empty()) return UsageError("no request file given");
+
+  std::optional<std::string> bytes = ReadAll(options.requestFile);
+  if (!bytes) {
+    std::cerr << "veltra-report: cannot read " << options.requestFile << "\n";
+    return ExitInvalidRequest;
+  }
+  const veltra::NarrowText requestText = ToRequestText(std::move(*bytes), options.encoding);
+  return options.command == "check" ? RunCheck(requestText) : RunBuild(requestText, options.outputFile);
+}

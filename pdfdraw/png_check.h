@@ -1,0 +1,17 @@
+#pragma once
+// PNG files are checked before the PDF library reads them: its reader mishandles some
+// valid and all broken files (it can crash or leak on them), and a report must never
+// crash on a bad picture.
+#include <string>
+
+namespace veltra {
+
+enum class PngCheck {
+  Usable,       // decodes completely, in a form the PDF library reads correctly
+  Broken,       // not a PNG, truncated or corrupt
+  Unsupported,  // valid, but interlaced, 16 bits per sample or with a tRNS chunk
+};
+
+PngCheck CheckPngFile(const std::string& path);
+
+}  // namespace veltra

@@ -1,0 +1,21 @@
+#pragma once
+// The few file-system operations the reports need, on the system's own path bytes.
+#include <string>
+
+namespace veltra {
+
+bool PathExists(const std::string& path);
+bool IsDirectory(const std::string& path);
+// Creates one folder; the result is not needed by callers (a missing folder shows up
+// later as a failed write).
+void MakeDirectory(const std::string& path);
+// Replaces `target` with `source` in one step (same file system).
+bool ReplaceFile(const std::string& source, const std::string& target);
+void RemoveFile(const std::string& path);
+// A unique name for a temporary file in the folder of `path`.
+std::string TemporarySiblingPath(const std::string& path);
+
+// The folder separator of this system.
+inline constexpr char PathSeparator = '/';
+
+}  // namespace veltra

@@ -1,0 +1,26 @@
+#pragma once
+// Conversions between the program's narrow text (code page 949) and UTF-16/UTF-8.
+#include <string>
+#include <string_view>
+
+namespace veltra {
+
+// Narrow text is code page 949 (EUC-KR with the Unified Hangul Code extensions)
+// everywhere inside the program: request fields, PDF text and chart labels.
+using NarrowText = std::string;
+
+// Whole-text conversion. Bytes that are not valid code page 949 yield no text.
+bool WidenCp949(std::string_view narrow, std::u16string& wide);
+
+// A character the code page lacks becomes "?"; unpaired surrogates do too.
+NarrowText NarrowCp949(std::u16string_view wide);
+
+// UTF-8 <-> code page 949, for files and terminals that speak UTF-8.
+bool Utf8ToCp949(std::string_view utf8, NarrowText& narrow);
+std::string Cp949ToUtf8(std::string_view narrow);
+
+// UTF-8 <-> UTF-16 (for keys and for text handed to the drawing libraries).
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view wide);
+
+}  // namespace veltra

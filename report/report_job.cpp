@@ -1,0 +1,70 @@
+#include "report/report_job.h"
+
+#include <new>
+
+#include "report/library_error.h"
+#include "score_report/score_report.h"
+
+namespace veltra {
+namespace {
+
+using ReportBuilder = std::string (*)(HPDF_Doc doc, const JsonObject& request);
+
+ReportBuilder FindReportBuilder(int reportType) {
+  if (reportType == static_cast<int>(ReportType::Score)) return BuildScoreReport;
+  return nullptr;
+}
+
+JobResult Build(PdfDocument& document, const ParsedRequest& request) {
+  JobResult result;
+  result.verdict = request.verdict;
+  result.reportType = request.reportType;
+  const ReportBuilder builder = FindReportBuilder(request.reportType);
+  if (!builder) {
+    result.outcome = JobOutcome::NoReportForType;
+    result.message = "no report for report_type " + std::to_string(request.reportType);
+    // The output path stays empty and the library refuses to save there, printing its
+    // error line as for any failed save.
+    try {
+      SaveDocument(document.get(), std::string());
+    } catch (const LibraryError&) {
+    }
+    return result;
+  }
+  try {
+    const std::string outputPath = builder(document.get(), request.root->object);
+    SaveDocument(document.get(), outputPath);
+    result.outcome = JobOutcome::Saved;
+    result.savedPath = outputPath;
+  } catch (const LibraryError& error) {
+    result.outcome = JobOutcome::LibraryFailure;
+    result.message = error.what();
+  }
+  return result;
+}
+
+}  // namespace
+
+JobResult ReportJob(PdfDocument& document, const NarrowText& requestText) {
+  JobResult result;
+  try {
+    const ParsedRequest request = ReadRequest(requestText);
+    if (request.verdict != RequestVerdict::Valid) {
+      result.outcome = JobOutcome::InvalidRequest;
+      result.verdict = request.verdict;
+      result.message = DescribeVerdict(request.verdict);
+    } else {
+      result = Build(document, request);
+    }
+  } catch (const std::bad_alloc&) {
+    result.outcome = JobOutcome::Failed;
+    result.message = "out of memory";
+  } catch (const std::exception& error) {
+    result.outcome = JobOutcome::Failed;
+    result.message = error.what();
+  }
+  document.Free();
+  return result;
+}
+
+}  // namespace veltra

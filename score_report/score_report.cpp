@@ -1,0 +1,74 @@
+#include "score_report/score_report.h"
+
+#include <array>
+
+#include "json/json_fields.h"
+#include "paths/data_folders.h"
+#include "pdfdraw/image_file.h"
+#include "pdfdraw/palette.h"
+#include "pdfdraw/text_box.h"
+#include "platform/file_system.h"
+#include "platform/font_files.h"
+#include "report/pdf_fonts.h"
+
+namespace veltra {
+namespace {
+
+constexpr const char* ScoreFontPath = "C:\\Windows\\Fonts\\NanumGothic.ttf";
+constexpr const char* BackgroundFile = "/report/image/score_report/score_back.png";
+constexpr const char* LogoFile = "/report/image/score_report/logo.png";
+constexpr const char* OutputFileName = "/score_report.pdf";
+
+constexpr float HeaderTextSize = 10.5f;
+constexpr float HeaderLeft = 96.0f;
+constexpr float HeaderRight = 196.0f;
+struct HeaderRow {
+  const char* key;
+  float bottom;
+};
+constexpr std::array HeaderRows = {
+    HeaderRow{"user_name", 566.0f},
+    HeaderRow{"user_grade", 549.0f},
+    HeaderRow{"course_name", 532.0f},
+    HeaderRow{"apply_date", 515.0f},
+};
+
+// The logo hangs 200 points below the table, and only when that leaves it some room.
+constexpr float LogoLeft = 343.0f;
+constexpr float LogoDropBelowTable = 200.0f;
+constexpr float LowestTableBottomWithLogo = 80.0f;
+// Where the exam table ends when the question-type list and the table are empty.
+constexpr float EmptyExamTableBottom = 565.0f;
+
+}  // namespace
+
+void DrawScoreBackground(HPDF_Doc doc, HPDF_Page page) {
+  const std::string path = GetProgramFilesDataFolder() + BackgroundFile;
+  if (!PathExists(path)) return;
+  const HPDF_Image image = LoadPngImage(doc, path);
+  HPDF_Page_DrawImage(page, image, 0, 0, HPDF_Page_GetWidth(page), HPDF_Page_GetHeight(page));
+}
+
+void DrawLearnerHeader(HPDF_Page page, HPDF_Font font, const JsonObject& userInfo) {
+  for (const HeaderRow& row : HeaderRows) {
+    const HPDF_Rect box{HeaderLeft, row.bottom, HeaderRight, static_cast<float>(row.bottom + HeaderTextSize * 1.2)};
+    DrawTextBox(page, font, GetTextField(userInfo, row.key), HeaderTextSize, box, Palette.ColorBlack,
+                HPDF_TALIGN_LEFT);
+  }
+}
+
+std::string BuildScoreReport(HPDF_Doc doc, const JsonObject& request) {
+  const HPDF_Page page = HPDF_AddPage(doc);
+  HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
+  DrawScoreBackground(doc, page);
+  const HPDF_Font font = LoadKoreanFont(doc, ResolveFontFile(ScoreFontPath));
+  DrawLearnerHeader(page, font, GetObjectField(request, "user_info"));
+
+  const float tableBottom = EmptyExamTableBottom;
+  if (tableBottom > LowestTableBottomWithLogo) {
+    DrawImageFile(doc, page, GetProgramFilesDataFolder() + LogoFile, LogoLeft, tableBottom - LogoDropBelowTable);
+  }
+  return CreateReportOutputFolder() + OutputFileName;
+}
+
+}  // namespace veltra

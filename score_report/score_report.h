@@ -1,0 +1,18 @@
+#pragma once
+// The one-page score report of a single test.
+#include <hpdf.h>
+
+#include <string>
+
+#include "json/json_value.h"
+
+namespace veltra {
+
+// Adds and draws the page; returns the full path the report is to be saved under
+// (its folder exists when this returns). Does not save.
+std::string BuildScoreReport(HPDF_Doc doc, const JsonObject& request);
+
+void DrawScoreBackground(HPDF_Doc doc, HPDF_Page page);
+void DrawLearnerHeader(HPDF_Page page, HPDF_Font font, const JsonObject& userInfo);
+
+}  // namespace veltra
