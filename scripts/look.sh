@@ -39,7 +39,7 @@ for request in $requests; do
   mkdir -p "$dir"
   # The CLI names the saved PDF on its last line of output; --output keeps a copy here,
   # because the next example overwrites the report folder.
-  if ! "$cli" build "$request" --output "$dir/$name.pdf" >"$dir/cli.log" 2>&1; then
+  if ! "$cli" build --output "$dir/$name.pdf" "$request" >"$dir/cli.log" 2>&1; then
     echo "look: $request failed, see $dir/cli.log" >&2
     status=1
     continue
