@@ -20,11 +20,13 @@ struct FileCloser {
 };
 
 void SilentWarning(png_structp, png_const_charp) {}
+// A broken file is an expected outcome here, reported by the verdict, not on stderr.
+[[noreturn]] void SilentError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 // libpng reports errors by longjmp; nothing with a destructor lives between the setjmp
 // and the calls that may jump, so the jump skips no clean-up.
 PngCheck Decode(std::FILE* file, std::vector<png_byte>& row) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, SilentWarning);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
   if (!png) return PngCheck::Broken;
   png_infop info = png_create_info_struct(png);
   if (!info) {

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs. Quick when they are all there.
+set -euo pipefail
+
+packages=(
+  cmake g++ ninja-build pkg-config
+  libhpdf-dev libpng-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
+  fonts-nanum librsvg2-bin
+  libgtest-dev libpoppler-cpp-dev poppler-utils poppler-data qpdf
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "support/pdf_inspect.h"
+#include "support/temp_folder.h"
+
+namespace veltra {
+namespace {
+
+using test::RunCommand;
+
+std::string Cli(const std::string& arguments, const std::string& roaming) {
+  return "XDG_DATA_HOME='" + roaming + "' " VELTRA_CLI " " + arguments;
+}
+
+struct CheckCase {
+  std::string request;
+  int status;
+  std::string answer;
+};
+
+TEST(Cli, CheckNamesTheReportInWordsScriptsCanRelyOn) {
+  test::TemporaryFolder roaming;
+  const CheckCase cases[] = {
+      {R"({"report_type": 2})", 0, "score report\n"},
+      {R"({"report_type": "4"})", 0, "term report\n"},
+      {R"({"report_type": 7})", 2, "no report for report_type 7\n"},
+      {R"({"report_type": 2,})", 1, "invalid request: not valid JSON\n"},
+      {"\xEF\xBB\xBF{\"report_type\": 2}", 0, "score report\n"},
+      {"\xFF\xFE{}", 1, "invalid request: not valid JSON\n"},
+      {R"([2])", 1, "invalid request: not a JSON object\n"},
+  };
+  for (const CheckCase& c : cases) {
+    const test::CommandResult result = RunCommand(Cli("check -", roaming.path()), c.request);
+    EXPECT_EQ(result.exitStatus, c.status) << c.request;
+    EXPECT_EQ(result.out, c.answer) << c.request;
+  }
+  EXPECT_FALSE(std::filesystem::exists(roaming / "brisquel")) << "check writes nothing";
+}
+
+TEST(Cli, BuildPrintsTheSavedPathLastAndCopiesOnRequest) {
+  test::TemporaryFolder roaming;
+  const std::string copy = roaming / "learner.pdf";
+  const test::CommandResult result =
+      RunCommand(Cli("build -o '" + copy + "' " VELTRA_SOURCE_DIR "/examples/score_request.json", roaming.path()));
+  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  const std::string saved = roaming.path() + "/brisquel/veltra/report/score_report.pdf";
+  EXPECT_TRUE(result.out.ends_with(saved + "\n")) << result.out;
+  EXPECT_EQ(test::ReadFile(copy), test::ReadFile(saved));
+  EXPECT_TRUE(test::QpdfCheckClean(saved));
+}
+
+TEST(Cli, BuildReadsCodePage949AsTheSharedBlockHoldsIt) {
+  test::TemporaryFolder roaming;
+  // "이서윤" in code page 949.
+  const std::string request = "{\"report_type\": 2, \"user_info\": {\"user_name\": \"\xC0\xCC\xBC\xAD\xC0\xB1\"}}";
+  const test::CommandResult result = RunCommand(Cli("build --encoding cp949 -", roaming.path()), request);
+  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  const auto texts = test::TextsOnPage(roaming.path() + "/brisquel/veltra/report/score_report.pdf");
+  EXPECT_NE(test::FindText(texts, "이서윤"), nullptr);
+}
+
+TEST(Cli, BuildStatusesAndMessages) {
+  test::TemporaryFolder roaming;
+  const struct {
+    std::string arguments;
+    std::string input;
+    int status;
+    std::string errorStart;
+  } cases[] = {
+      {"build -", R"({"report_type": 3})", 2, "no report for report_type 3"},
+      {"build -", "nonsense", 1, "invalid request: not valid JSON"},
+      {"build /nonexistent/request.json", "", 1, "veltra-report: cannot read"},
+      {"build", "", 64, "veltra-report: no request file given"},
+      {"frobnicate x", "", 64, "veltra-report: unknown command"},
+      {"build --encoding latin1 -", "", 64, "veltra-report: unknown encoding"},
+  };
+  for (const auto& c : cases) {
+    const test::CommandResult result = RunCommand(Cli(c.arguments, roaming.path()), c.input);
+    EXPECT_EQ(result.exitStatus, c.status) << c.arguments;
+    EXPECT_TRUE(result.err.starts_with(c.errorStart)) << c.arguments << ": " << result.err;
+  }
+  EXPECT_EQ(RunCommand(Cli("--version", roaming.path())).exitStatus, 0);
+  EXPECT_NE(RunCommand(Cli("--help", roaming.path())).out.find("Usage: veltra-report build"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace veltra

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "pdfdraw/cell_text.h"
+#include "pdfdraw/image_file.h"
+#include "pdfdraw/layout_grid.h"
+#include "pdfdraw/palette.h"
+#include "pdfdraw/pie_slice.h"
+#include "pdfdraw/text_box.h"
+#include "pdfdraw/wrapped_text.h"
+#include "report/library_error.h"
+#include "support/pdf_inspect.h"
+#include "support/temp_folder.h"
+#include "support/test_document.h"
+
+namespace veltra {
+namespace {
+
+using test::PngForm;
+
+NarrowText Korean(const std::string& utf8) {
+  NarrowText narrow;
+  Utf8ToCp949(utf8, narrow);
+  return narrow;
+}
+
+TEST(Palette, ComponentsAreStoredAsFloatFractions) {
+  EXPECT_FLOAT_EQ(Palette.ColorOrange.r, 0.909803927f);
+  EXPECT_FLOAT_EQ(Palette.ColorNavy.b, 0.396078438f);
+  EXPECT_NE(Palette.ColorIce.b, Palette.ColorIceAlt.b);
+  EXPECT_NE(Palette.ColorSkyBlue.r, Palette.ColorSkyBlueAlt.r);
+}
+
+TEST(LayoutGrid, ConvertsGridPixelsToPoints) {
+  EXPECT_NEAR(GridXToPoints(GridPageWidthPx), 595.276, 0.001);
+  EXPECT_NEAR(GridYToPageY(0), 841.89, 0.001);
+  EXPECT_NEAR(GridYToPageY(GridPageHeightPx), 0.0, 1e-6);
+  EXPECT_NEAR(GridXToPoints(417), 100.05, 0.005);
+  EXPECT_NEAR(GridHeightToPoints(417), 100.08, 0.005);
+}
+
+TEST(PieSlice, ReturnsTheEndPointOnTheCircle) {
+  test::TemporaryFolder folder;
+  test::TestDocument document;
+  const HPDF_Point end =
+      DrawPieSlice(document.page(), 100, 120, 100, 185, 65, Palette.ColorLightBlue, SliceFractions{0.0f, 0.25f});
+  EXPECT_NEAR(end.x, 165.0, 0.01);
+  EXPECT_NEAR(end.y, 120.0, 0.01);
+  const HPDF_Point half = DrawPieSlice(document.page(), 100, 120, end.x, end.y, 65, Palette.ColorMidBlue,
+                                       SliceFractions{0.25f, 0.75f});
+  EXPECT_NEAR(half.x, 35.0, 0.01);
+  EXPECT_NEAR(half.y, 120.0, 0.01);
+  document.SaveAndFree(folder / "pie.pdf");
+  const std::string content = test::UncompressedPdfText(folder / "pie.pdf");
+  EXPECT_NE(content.find("100 120 m\n100 185 l"), std::string::npos);
+  EXPECT_TRUE(test::QpdfCheckClean(folder / "pie.pdf"));
+}
+
+TEST(CellText, WalksTheRowFromLeftToRight) {
+  test::TemporaryFolder folder;
+  test::TestDocument document;
+  HPDF_Rect box{0, 600, 372.857f, 0};
+  const char* texts[] = {"AAA", "BBB", "CCC"};
+  float lefts[3];
+  float rights[3];
+  for (int i = 0; i < 3; ++i) {
+    DrawCellText(document.page(), document.font(), 25, box, 160, Palette.ColorCharcoal, texts[i], HPDF_TALIGN_LEFT);
+    lefts[i] = box.left;
+    rights[i] = box.right;
+    EXPECT_EQ(box.bottom, 600.0f);
+  }
+  EXPECT_NEAR(lefts[0], 378.856, 0.001);
+  EXPECT_NEAR(rights[0], 417.245, 0.001);
+  EXPECT_NEAR(lefts[1] - rights[0], 5.998, 0.001);
+  EXPECT_NEAR(rights[2] - lefts[2], rights[0] - lefts[0], 0.001);
+  document.SaveAndFree(folder / "cells.pdf");
+  const auto placed = test::TextsOnPage(folder / "cells.pdf");
+  for (int i = 0; i < 3; ++i) {
+    const test::PlacedText* text = test::FindText(placed, texts[i]);
+    ASSERT_NE(text, nullptr) << texts[i];
+    EXPECT_NEAR(text->left, lefts[i], 0.5) << texts[i];
+    EXPECT_LT(text->right, rights[i]);
+    EXPECT_GT(text->bottom, 598.0);
+    EXPECT_LT(text->top, 610.0);
+  }
+}
+
+TEST(TextBox, StandsOnTheBoxBottomWhateverItsTop) {
+  test::TemporaryFolder folder;
+  test::TestDocument document;
+  DrawTextBox(document.page(), document.font(), Korean("이서윤"), 10.5f, HPDF_Rect{96, 566, 196, 0},
+              Palette.ColorBlack, HPDF_TALIGN_LEFT);
+  DrawTextBox(document.page(), document.font(), Korean("김똠이"), 10.5f, HPDF_Rect{296, 566, 396, 9999},
+              Palette.ColorBlack, HPDF_TALIGN_LEFT);
+  document.SaveAndFree(folder / "box.pdf");
+  const auto placed = test::TextsOnPage(folder / "box.pdf");
+  const test::PlacedText* first = test::FindText(placed, "이서윤");
+  const test::PlacedText* second = test::FindText(placed, "김똠이");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr) << "a syllable only code page 949 has must come out unchanged";
+  EXPECT_NEAR(first->left, 96.0, 0.5);
+  EXPECT_NEAR(first->bottom, second->bottom, 0.01);
+  EXPECT_GT(first->bottom, 564.0);
+  EXPECT_LT(first->top, 566.0 + 12.6 + 2.0);
+}
+
+struct WrappedResult {
+  float bottomAfter;
+  std::vector<test::PlacedText> lines;
+};
+
+WrappedResult Wrap(const std::string& utf8, float size, float width) {
+  test::TemporaryFolder folder;
+  test::TestDocument document;
+  HPDF_Rect box{50, 700, 50 + width, 0};
+  DrawWrappedText(document.page(), document.font(), box, Palette.ColorCharcoal, Korean(utf8), HPDF_TALIGN_LEFT, size);
+  document.SaveAndFree(folder / "wrapped.pdf");
+  return {box.bottom, test::TextsOnPage(folder / "wrapped.pdf")};
+}
+
+TEST(WrappedText, MovesTheBoxDownOneLinePitchPerLine) {
+  const float pitch9 = static_cast<float>(6 * 9 / ArtworkScaleY);
+  EXPECT_NEAR(pitch9, 12.96, 0.005);
+  EXPECT_FLOAT_EQ(Wrap("one\ntwo\nthree\n", 9, 300).bottomAfter, 700 - 3 * pitch9);
+  EXPECT_FLOAT_EQ(Wrap("one\n\n\ntwo\n", 9, 300).bottomAfter, 700 - 2 * pitch9) << "no empty lines";
+  const WrappedResult unfinished = Wrap("abc", 9, 300);
+  EXPECT_FLOAT_EQ(unfinished.bottomAfter, 700.0f);
+  EXPECT_TRUE(unfinished.lines.empty());
+}
+
+TEST(WrappedText, BreaksLongLinesAndDropsLeadingSpaces) {
+  std::string paragraph;
+  for (int i = 0; i < 12; ++i) paragraph += "수학 공부를 꾸준히 합니다. ";
+  const WrappedResult result = Wrap(paragraph + "\n" + " 둘째 문단\n", 9, 300);
+  ASSERT_GE(result.lines.size(), 3u);
+  double lowest = 1000;
+  double rightmost = 0;
+  for (const auto& line : result.lines) {
+    lowest = std::min(lowest, line.bottom);
+    rightmost = std::max(rightmost, line.right);
+    EXPECT_GE(line.left, 49.5) << line.text;
+  }
+  const test::PlacedText* second = test::FindText(result.lines, "둘째");
+  ASSERT_NE(second, nullptr);
+  EXPECT_NEAR(second->left, 50.0, 0.5) << "the line does not begin with the space";
+  EXPECT_LT(rightmost, 50 + 300 + 20) << "a line may run over the box by the last character only";
+  EXPECT_LT(result.bottomAfter, 700 - 2 * 12.9);
+}
+
+TEST(ImageFile, PlacesByTopLeftAndScalesFromTheGrid) {
+  test::TemporaryFolder folder;
+  test::WritePng(folder / "chart.png", 417, 417, PngForm::Rgba8);
+  test::TestDocument document;
+  EXPECT_NEAR(DrawImageFile(document.doc(), document.page(), folder / "chart.png", 10, 800), 100.08, 0.005);
+  EXPECT_EQ(DrawImageFile(document.doc(), document.page(), folder / "missing.png", 10, 800), 0.0f);
+  document.SaveAndFree(folder / "image.pdf");
+  const auto placements = test::ImagePlacements(folder / "image.pdf");
+  ASSERT_EQ(placements.size(), 1u);
+  EXPECT_NEAR(placements[0].width, 417 / ArtworkScaleX, 0.001);
+  EXPECT_NEAR(placements[0].height, 417 / ArtworkScaleY, 0.001);
+  EXPECT_NEAR(placements[0].left, 10, 0.001);
+  EXPECT_NEAR(placements[0].bottom, 800 - 417 / ArtworkScaleY, 0.001);
+  EXPECT_TRUE(test::QpdfCheckClean(folder / "image.pdf"));
+}
+
+struct PictureCase {
+  const char* name;
+  PngForm form;
+  bool drawn;
+};
+
+TEST(ImageFile, PicturesAreDrawnOrAbandonTheReportNeverCrash) {
+  test::TemporaryFolder folder;
+  const PictureCase cases[] = {
+      {"rgba.png", PngForm::Rgba8, true},
+      {"grey.png", PngForm::Grey8, true},
+      {"palette.png", PngForm::Palette8, true},
+      {"palette-alpha.png", PngForm::PaletteWithTransparency, false},
+      {"deep.png", PngForm::Rgb16, false},
+      {"interlaced.png", PngForm::Interlaced, false},
+      // The name decides the loader: an upper-case extension goes to the JPEG loader.
+      {"upper.PNG", PngForm::Rgba8, false},
+  };
+  for (const PictureCase& c : cases) {
+    test::WritePng(folder / c.name, 40, 30, c.form);
+    test::TestDocument document;
+    testing::internal::CaptureStdout();
+    bool drawn = true;
+    try {
+      DrawImageFile(document.doc(), document.page(), folder / c.name, 0, 100);
+      document.SaveAndFree(folder / "out.pdf");
+    } catch (const LibraryError&) {
+      drawn = false;
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(drawn, c.drawn) << c.name;
+    EXPECT_EQ(printed.starts_with("ERROR: error_no="), !c.drawn) << c.name;
+  }
+  const std::string good = test::ReadFile(folder / "rgba.png");
+  const struct {
+    const char* name;
+    std::string bytes;
+  } broken[] = {
+      {"truncated.png", good.substr(0, good.size() / 2)},
+      {"not-a.png", "GIF89a this is no PNG"},
+      {"empty.png", ""},
+  };
+  for (const auto& b : broken) {
+    test::WriteFile(folder / b.name, b.bytes);
+    test::TestDocument document;
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(DrawImageFile(document.doc(), document.page(), folder / b.name, 0, 100), LibraryError) << b.name;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: error_no=103B, detail_no=1\n") << b.name;
+  }
+}
+
+}  // namespace
+}  // namespace veltra

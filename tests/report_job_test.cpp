@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/text_codec.h"
+#include "report/library_error.h"
+#include "report/pdf_fonts.h"
+#include "report/report_job.h"
+#include "support/pdf_inspect.h"
+#include "support/temp_folder.h"
+#include "support/test_document.h"
+
+namespace veltra {
+namespace {
+
+namespace fs = std::filesystem;
+
+JobResult RunJob(const std::string& utf8Request) {
+  PdfDocument document;
+  EXPECT_TRUE(CreateReportDocument(document));
+  NarrowText request;
+  EXPECT_TRUE(Utf8ToCp949(utf8Request, request));
+  JobResult result = ReportJob(document, request);
+  EXPECT_FALSE(document) << "the job frees the document on every path";
+  return result;
+}
+
+struct DispatchCase {
+  const char* request;
+  JobOutcome outcome;
+  int reportType;
+};
+
+TEST(ReportJob, DispatchesOnReportType) {
+  test::ScopedDataFolders folders(test::ScopedDataFolders::Artwork::Empty);
+  const DispatchCase cases[] = {
+      {R"({"report_type": 2})", JobOutcome::Saved, 2},
+      {" \t\r\n{\"report_type\": 2.9}\n ", JobOutcome::Saved, 2},
+      {R"({"report_type": "2"})", JobOutcome::Saved, 2},
+      {R"({"report_type": true})", JobOutcome::NoReportForType, 1},
+      {R"({"report_type": 3})", JobOutcome::NoReportForType, 3},
+      {R"({})", JobOutcome::NoReportForType, 0},
+      {R"([{"report_type": 2}])", JobOutcome::InvalidRequest, 0},
+      {R"("text")", JobOutcome::InvalidRequest, 0},
+      {R"(42)", JobOutcome::InvalidRequest, 0},
+      {R"({"report_type": 2} x)", JobOutcome::InvalidRequest, 0},
+      {"", JobOutcome::InvalidRequest, 0},
+  };
+  for (const DispatchCase& c : cases) {
+    testing::internal::CaptureStdout();
+    const JobResult result = RunJob(c.request);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(result.outcome, c.outcome) << c.request;
+    EXPECT_EQ(result.reportType, c.reportType) << c.request;
+    // A request that names no report fails in the save, with the library's one line.
+    const bool expectLine = c.outcome == JobOutcome::NoReportForType;
+    EXPECT_EQ(printed.starts_with("ERROR: error_no="), expectLine) << c.request << ": " << printed;
+    if (c.outcome == JobOutcome::Saved) {
+      EXPECT_EQ(result.savedPath, folders.reportFolder() + "/score_report.pdf");
+      EXPECT_TRUE(test::QpdfCheckClean(result.savedPath));
+    }
+  }
+}
+
+TEST(ReportJob, RootKindDecidesTheVerdict) {
+  EXPECT_EQ(RunJob("[1]").verdict, RequestVerdict::NotJsonObject);
+  EXPECT_EQ(RunJob("{").verdict, RequestVerdict::NotValidJson);
+  EXPECT_EQ(RunJob("{\"report_type\": 2}").verdict, RequestVerdict::Valid);
+}
+
+// The handler's exception crosses the PDF library's own frames back to us.
+TEST(PdfErrors, MissingFontPrintsTheLineAndUnwindsThroughTheLibrary) {
+  test::TestDocument document;
+  testing::internal::CaptureStdout();
+  try {
+    LoadKoreanFont(document.doc(), "/nonexistent/H2GTRM.TTF");
+    FAIL() << "no error raised";
+  } catch (const LibraryError& error) {
+    EXPECT_EQ(error.call(), PdfLibraryName);
+    EXPECT_EQ(error.errorNumber(), static_cast<std::uint32_t>(HPDF_FILE_OPEN_ERROR));
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "ERROR: error_no=1017, detail_no=" + std::to_string(ENOENT) + "\n");
+}
+
+TEST(PdfErrors, AbandonedReportLeavesTheEarlierOneIntact) {
+  test::ScopedDataFolders folders(test::ScopedDataFolders::Artwork::Empty);
+  const JobResult first = RunJob(R"({"report_type": 2, "user_info": {"user_name": "first"}})");
+  ASSERT_EQ(first.outcome, JobOutcome::Saved);
+  const std::string earlier = test::ReadFile(first.savedPath);
+
+  // A broken page background abandons the second report through the library's error path.
+  test::WriteFile(folders.programData() + "/report/image/score_report/score_back.png", "\x89PNG\r\n\x1a\n broken");
+  testing::internal::CaptureStdout();
+  const JobResult second = RunJob(R"({"report_type": 2, "user_info": {"user_name": "second"}})");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: error_no=103B, detail_no=1\n");
+  EXPECT_EQ(second.outcome, JobOutcome::LibraryFailure);
+  EXPECT_EQ(test::ReadFile(first.savedPath), earlier);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folders.reportFolder()), fs::directory_iterator()), 1)
+      << "no temporary file is left behind";
+}
+
+TEST(PdfErrors, FailedReplacementKeepsWhatStandsThereAndCleansUp) {
+  test::TemporaryFolder folder;
+  const std::string target = folder / "report.pdf";
+  fs::create_directories(target + "/occupied");  // a folder that cannot be replaced by a file
+  test::TestDocument document;
+  EXPECT_THROW(document.SaveAndFree(target), LibraryError);
+  EXPECT_TRUE(fs::is_directory(target + "/occupied"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace veltra

@@ -1,0 +1,89 @@
+#include "support/pdf_inspect.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <memory>
+#include <poppler-document.h>
+#include <poppler-page.h>
+
+#include "support/temp_folder.h"
+
+namespace veltra::test {
+namespace {
+
+std::unique_ptr<poppler::document> Load(const std::string& pdfPath) {
+  return std::unique_ptr<poppler::document>(poppler::document::load_from_file(pdfPath));
+}
+
+std::string Utf8(const poppler::ustring& text) {
+  const poppler::byte_array bytes = text.to_utf8();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+std::vector<PlacedText> TextsOnPage(const std::string& pdfPath, int pageIndex) {
+  std::vector<PlacedText> texts;
+  const auto document = Load(pdfPath);
+  if (!document) return texts;
+  const std::unique_ptr<poppler::page> page(document->create_page(pageIndex));
+  if (!page) return texts;
+  const double pageHeight = page->page_rect().height();
+  for (const poppler::text_box& box : page->text_list()) {
+    const poppler::rectf r = box.bbox();  // top-left origin, y downward
+    texts.push_back({Utf8(box.text()), r.x(), pageHeight - (r.y() + r.height()), r.x() + r.width(), pageHeight - r.y()});
+  }
+  return texts;
+}
+
+int PageCount(const std::string& pdfPath) {
+  const auto document = Load(pdfPath);
+  return document ? document->pages() : -1;
+}
+
+const PlacedText* FindText(const std::vector<PlacedText>& texts, const std::string& text) {
+  for (const PlacedText& placed : texts) {
+    if (placed.text == text) return &placed;
+  }
+  return nullptr;
+}
+
+bool QpdfCheckClean(const std::string& pdfPath) {
+  return RunCommand("qpdf --check '" + pdfPath + "'").exitStatus == 0;
+}
+
+std::string UncompressedPdfText(const std::string& pdfPath) {
+  TemporaryFolder folder;
+  const std::string qdf = folder / "page.qdf";
+  RunCommand("qpdf --qdf --object-streams=disable '" + pdfPath + "' '" + qdf + "'");
+  return ReadFile(qdf);
+}
+
+std::vector<ImagePlacement> ImagePlacements(const std::string& pdfPath) {
+  std::vector<ImagePlacement> placements;
+  std::istringstream content(UncompressedPdfText(pdfPath));
+  std::string line;
+  while (std::getline(content, line)) {
+    double a, b, c, d, e, f;
+    char tail[8] = {};
+    if (std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf %lf %7s", &a, &b, &c, &d, &e, &f, tail) == 7 &&
+        std::string(tail) == "cm" && b == 0 && c == 0) {
+      placements.push_back({a, d, e, f});
+    }
+  }
+  return placements;
+}
+
+CommandResult RunCommand(const std::string& command, const std::string& input) {
+  TemporaryFolder folder;
+  WriteFile(folder / "in", input);
+  const std::string line =
+      command + " <'" + (folder / "in") + "' >'" + (folder / "out") + "' 2>'" + (folder / "err") + "'";
+  const int status = std::system(line.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder / "out"), ReadFile(folder / "err")};
+}
+
+}  // namespace veltra::test

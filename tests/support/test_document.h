@@ -1,0 +1,30 @@
+#pragma once
+// A one-page A4 document with the score report's font, for drawing tests.
+#include <hpdf.h>
+
+#include <string>
+
+#include "report/pdf_document.h"
+
+namespace veltra::test {
+
+class TestDocument {
+ public:
+  TestDocument();
+  HPDF_Doc doc() const { return document_.get(); }
+  HPDF_Page page() const { return page_; }
+  HPDF_Font font() const { return font_; }
+  // Saves into `path` and frees the document.
+  void SaveAndFree(const std::string& path);
+
+ private:
+  PdfDocument document_;
+  HPDF_Page page_ = nullptr;
+  HPDF_Font font_ = nullptr;
+};
+
+// Writes a small one-colour PNG in the given form (picture fixtures).
+enum class PngForm { Rgba8, Grey8, Palette8, PaletteWithTransparency, Rgb16, Interlaced };
+void WritePng(const std::string& path, int width, int height, PngForm form);
+
+}  // namespace veltra::test

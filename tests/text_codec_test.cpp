@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "platform/text_codec.h"
+
+namespace veltra {
+namespace {
+
+std::string Cp949FromUtf8(const std::string& utf8) {
+  NarrowText narrow;
+  EXPECT_TRUE(Utf8ToCp949(utf8, narrow));
+  return narrow;
+}
+
+TEST(TextCodec, KoreanRoundTripsThroughCodePage949) {
+  for (const char* utf8 : {"이서윤", "김똠이", "중학 수학 2-1 (85.00점)", "", "ASCII only"}) {
+    const NarrowText narrow = Cp949FromUtf8(utf8);
+    std::u16string wide;
+    ASSERT_TRUE(WidenCp949(narrow, wide)) << utf8;
+    EXPECT_EQ(NarrowCp949(wide), narrow) << utf8;
+    EXPECT_EQ(Cp949ToUtf8(narrow), utf8);
+  }
+}
+
+TEST(TextCodec, KnownCodePage949Bytes) {
+  // 가 is in EUC-KR; 똠 only in the code page's extension area.
+  EXPECT_EQ(Cp949FromUtf8("가"), "\xB0\xA1");
+  EXPECT_EQ(Cp949FromUtf8("똠"), "\x8C\x63");
+}
+
+TEST(TextCodec, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+  struct Case {
+    std::u16string wide;
+    NarrowText narrow;
+  };
+  const Case cases[] = {
+      {u"a\u0915b", "a?b"},              // Devanagari
+      {u"\U0001F600!", "?!"},            // a surrogate pair counts as one character
+      {std::u16string(1, u'\xD800') + u"x", "?x"},  // a lone high surrogate
+      {u"\xDC00", "?"},                  // a lone low surrogate
+  };
+  for (const Case& c : cases) EXPECT_EQ(NarrowCp949(c.wide), c.narrow);
+}
+
+TEST(TextCodec, InvalidInputIsRejectedWhereItMustBe) {
+  std::u16string wide;
+  EXPECT_FALSE(WidenCp949("\xB0", wide));  // a lead byte without its trail byte
+  NarrowText narrow;
+  EXPECT_FALSE(Utf8ToCp949("\xC3\x28", narrow));
+}
+
+}  // namespace
+}  // namespace veltra
