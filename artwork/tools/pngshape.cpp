@@ -115,7 +115,12 @@ std::vector<std::uint32_t> ChoosePalette(std::vector<Entry> entries, std::size_t
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return a.count != b.count ? a.count > b.count : a.colour < b.colour;
   });
-  const std::size_t exact = std::min(entries.size(), limit / 4);
+  // A colour that covers more than one pixel in twenty thousand is a fill or a run of
+  // text in one colour, not an edge: it is kept exactly.
+  std::uint64_t total = 0;
+  for (const Entry& e : entries) total += e.count;
+  std::size_t exact = 0;
+  while (exact < entries.size() && exact < limit * 3 / 4 && entries[exact].count * 20000 > total) ++exact;
   std::vector<std::uint32_t> palette;
   for (std::size_t i = 0; i < exact; ++i) palette.push_back(entries[i].colour);
   std::vector<std::vector<Entry>> boxes;
@@ -152,12 +157,12 @@ std::vector<std::uint32_t> ChoosePalette(std::vector<Entry> entries, std::size_t
     std::sort(box.begin(), box.end(), [&](const Entry& a, const Entry& b) {
       return channel(a.colour, pickChannel) < channel(b.colour, pickChannel);
     });
-    std::uint64_t total = 0, run = 0;
-    for (const Entry& e : box) total += e.count;
+    std::uint64_t boxTotal = 0, run = 0;
+    for (const Entry& e : box) boxTotal += e.count;
     std::size_t cut = 1;
     for (; cut < box.size() - 1; ++cut) {
       run += box[cut - 1].count;
-      if (run * 2 >= total) break;
+      if (run * 2 >= boxTotal) break;
     }
     boxes[pick].assign(box.begin(), box.begin() + static_cast<std::ptrdiff_t>(cut));
     boxes.emplace_back(box.begin() + static_cast<std::ptrdiff_t>(cut), box.end());
