@@ -1,5 +1,8 @@
 #include "pdfdraw/image_file.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "pdfdraw/layout_grid.h"
 #include "pdfdraw/png_check.h"
 #include "platform/file_system.h"
@@ -18,20 +21,37 @@ ImageLoader ChooseLoader(const std::string& path) {
   return position != std::string::npos && position > 0 ? ImageLoader::Png : ImageLoader::Jpeg;
 }
 
+// The library is handed the bytes, not the file: a loader that fails leaves no open
+// file behind, and a PNG is read from disk once for both the check and the load.
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+const HPDF_BYTE* Bytes(const std::string& bytes) { return reinterpret_cast<const HPDF_BYTE*>(bytes.data()); }
+
+HPDF_Image LoadJpegImage(HPDF_Doc doc, const std::string& path) {
+  const std::string bytes = ReadFileBytes(path);
+  return HPDF_LoadJpegImageFromMem(doc, Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
+}
+
 }  // namespace
 
 HPDF_Image LoadPngImage(HPDF_Doc doc, const std::string& path) {
-  const PngCheck check = CheckPngFile(path);
+  const std::string bytes = ReadFileBytes(path);
+  const PngCheck check = CheckPngData(bytes);
   if (check != PngCheck::Usable) {
     PdfErrorHandler(HPDF_INVALID_PNG_IMAGE, static_cast<HPDF_STATUS>(check), nullptr);
   }
-  return HPDF_LoadPngImageFromFile(doc, path.c_str());
+  return HPDF_LoadPngImageFromMem(doc, Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
 }
 
 float DrawImageFile(HPDF_Doc doc, HPDF_Page page, const std::string& path, float x, float yTop) {
   if (!PathExists(path)) return 0.0f;
-  const HPDF_Image image = ChooseLoader(path) == ImageLoader::Png ? LoadPngImage(doc, path)
-                                                                  : HPDF_LoadJpegImageFromFile(doc, path.c_str());
+  const HPDF_Image image =
+      ChooseLoader(path) == ImageLoader::Png ? LoadPngImage(doc, path) : LoadJpegImage(doc, path);
   const float width = GridXToPoints(static_cast<double>(HPDF_Image_GetWidth(image)));
   const float height = GridHeightToPoints(static_cast<double>(HPDF_Image_GetHeight(image)));
   HPDF_Page_DrawImage(page, image, x, yTop - height, width, height);

@@ -3,7 +3,7 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -15,9 +15,17 @@ constexpr int MaxSupportedBitDepth = 8;
 // is 32-bit.
 constexpr png_uint_32 MaxSideInPixels = 30000;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+struct ByteReader {
+  std::string_view bytes;
+  std::size_t position = 0;
 };
+
+void ReadBytes(png_structp png, png_bytep out, png_size_t count) {
+  auto* reader = static_cast<ByteReader*>(png_get_io_ptr(png));
+  if (reader->bytes.size() - reader->position < count) png_error(png, "truncated");
+  std::memcpy(out, reader->bytes.data() + reader->position, count);
+  reader->position += count;
+}
 
 void SilentWarning(png_structp, png_const_charp) {}
 // A broken file is an expected outcome here, reported by the verdict, not on stderr.
@@ -25,7 +33,7 @@ void SilentWarning(png_structp, png_const_charp) {}
 
 // libpng reports errors by longjmp; nothing with a destructor lives between the setjmp
 // and the calls that may jump, so the jump skips no clean-up.
-PngCheck Decode(std::FILE* file, std::vector<png_byte>& row) {
+PngCheck Decode(ByteReader& reader, std::vector<png_byte>& row) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
   if (!png) return PngCheck::Broken;
   png_infop info = png_create_info_struct(png);
@@ -35,7 +43,7 @@ PngCheck Decode(std::FILE* file, std::vector<png_byte>& row) {
   }
   volatile PngCheck verdict = PngCheck::Broken;
   if (setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file);
+    png_set_read_fn(png, &reader, ReadBytes);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
@@ -56,17 +64,15 @@ PngCheck Decode(std::FILE* file, std::vector<png_byte>& row) {
 
 }  // namespace
 
-PngCheck CheckPngFile(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return PngCheck::Broken;
-  png_byte signature[8];
-  if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature ||
-      png_sig_cmp(signature, 0, sizeof signature) != 0) {
+PngCheck CheckPngData(std::string_view bytes) {
+  constexpr std::size_t SignatureSize = 8;
+  if (bytes.size() < SignatureSize ||
+      png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, SignatureSize) != 0) {
     return PngCheck::Broken;
   }
-  std::rewind(file.get());
+  ByteReader reader{bytes};
   std::vector<png_byte> row;
-  return Decode(file.get(), row);
+  return Decode(reader, row);
 }
 
 }  // namespace veltra

@@ -2,7 +2,7 @@
 // PNG files are checked before the PDF library reads them: its reader mishandles some
 // valid and all broken files (it can crash or leak on them), and a report must never
 // crash on a bad picture.
-#include <string>
+#include <string_view>
 
 namespace veltra {
 
@@ -12,6 +12,7 @@ enum class PngCheck {
   Unsupported,  // valid, but interlaced, 16 bits per sample or with a tRNS chunk
 };
 
-PngCheck CheckPngFile(const std::string& path);
+// `bytes` is the whole file.
+PngCheck CheckPngData(std::string_view bytes);
 
 }  // namespace veltra

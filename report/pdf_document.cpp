@@ -1,6 +1,9 @@
 #include "report/pdf_document.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <unordered_set>
 
 #include "platform/file_system.h"
 #include "report/library_error.h"
@@ -9,6 +12,58 @@ namespace veltra {
 namespace {
 
 constexpr HPDF_UINT CompressAll = HPDF_COMP_ALL;
+
+// Every block the library allocates for a document comes from here. When a library
+// error abandons a call half-way, the call's own clean-up is skipped; what it held is
+// still listed, and is released once no document is left.
+class PdfMemory {
+ public:
+  static PdfMemory& Instance() {
+    static PdfMemory memory;
+    return memory;
+  }
+
+  void* Allocate(HPDF_UINT size) noexcept {
+    void* block = std::malloc(size);
+    if (!block) return nullptr;
+    try {
+      const std::lock_guard lock(mutex_);
+      live_.insert(block);
+    } catch (...) {
+      std::free(block);
+      return nullptr;
+    }
+    return block;
+  }
+
+  void Release(void* block) noexcept {
+    {
+      const std::lock_guard lock(mutex_);
+      live_.erase(block);
+    }
+    std::free(block);
+  }
+
+  void DocumentCreated() noexcept {
+    const std::lock_guard lock(mutex_);
+    ++documents_;
+  }
+
+  void DocumentFreed() noexcept {
+    const std::lock_guard lock(mutex_);
+    if (--documents_ > 0) return;
+    for (void* block : live_) std::free(block);
+    live_.clear();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_set<void*> live_;
+  int documents_ = 0;
+};
+
+void* HPDF_STDCALL AllocatePdfMemory(HPDF_UINT size) { return PdfMemory::Instance().Allocate(size); }
+void HPDF_STDCALL ReleasePdfMemory(void* block) { PdfMemory::Instance().Release(block); }
 
 // Errors raised while a document is being freed have nowhere to go: the document is
 // being abandoned already, and a destructor must not throw.
@@ -30,6 +85,7 @@ void PdfDocument::Free() noexcept {
   HPDF_SetErrorHandler(handle_, IgnorePdfError);
   HPDF_Free(handle_);
   handle_ = nullptr;
+  PdfMemory::Instance().DocumentFreed();
 }
 
 void PdfErrorHandler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void*) {
@@ -43,12 +99,16 @@ void PdfErrorHandler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void*) {
 }
 
 bool CreateReportDocument(PdfDocument& document) {
-  document = PdfDocument(HPDF_New(PdfErrorHandler, nullptr));
-  if (!document) return false;
+  document.Free();
+  constexpr HPDF_UINT NoMemoryPool = 0;
   try {
-    HPDF_SetCompressionMode(document.get(), CompressAll);
-    HPDF_UseKRFonts(document.get());
-    HPDF_UseKREncodings(document.get());
+    const HPDF_Doc handle = HPDF_NewEx(PdfErrorHandler, AllocatePdfMemory, ReleasePdfMemory, NoMemoryPool, nullptr);
+    if (!handle) return false;
+    PdfMemory::Instance().DocumentCreated();
+    document.handle_ = handle;
+    HPDF_SetCompressionMode(handle, CompressAll);
+    HPDF_UseKRFonts(handle);
+    HPDF_UseKREncodings(handle);
   } catch (const LibraryError&) {
     document.Free();
     return false;

@@ -13,7 +13,6 @@ inline constexpr const char* PdfLibraryName = "libharu";
 class PdfDocument {
  public:
   PdfDocument() = default;
-  explicit PdfDocument(HPDF_Doc handle) : handle_(handle) {}
   ~PdfDocument() { Free(); }
   PdfDocument(PdfDocument&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
   PdfDocument& operator=(PdfDocument&& other) noexcept;
@@ -28,6 +27,7 @@ class PdfDocument {
   void Free() noexcept;
 
  private:
+  friend bool CreateReportDocument(PdfDocument& document);
   HPDF_Doc handle_ = nullptr;
 };
 
