@@ -119,12 +119,25 @@ std::vector<std::uint32_t> ChoosePalette(std::vector<Entry> entries, std::size_t
   // text in one colour, not an edge: it is kept exactly.
   std::uint64_t total = 0;
   for (const Entry& e : entries) total += e.count;
-  std::size_t exact = 0;
-  while (exact < entries.size() && exact < limit * 3 / 4 && entries[exact].count * 20000 > total) ++exact;
+  // Shades within a few steps of a kept colour (a hairline's edge, say) are left to the
+  // cut, so that small swatches of distinct colours still find a place.
+  auto nearKept = [](const std::vector<std::uint32_t>& kept, std::uint32_t c) {
+    for (std::uint32_t k : kept) {
+      if (std::abs(int{R(c)} - R(k)) <= 8 && std::abs(int{G(c)} - G(k)) <= 8 && std::abs(int{B(c)} - B(k)) <= 8) return true;
+    }
+    return false;
+  };
   std::vector<std::uint32_t> palette;
-  for (std::size_t i = 0; i < exact; ++i) palette.push_back(entries[i].colour);
+  std::vector<Entry> rest;
+  for (const Entry& e : entries) {
+    if (palette.size() + 2 < limit && e.count * 20000 > total && !nearKept(palette, e.colour)) {
+      palette.push_back(e.colour);
+    } else {
+      rest.push_back(e);
+    }
+  }
   std::vector<std::vector<Entry>> boxes;
-  if (entries.size() > exact) boxes.emplace_back(entries.begin() + static_cast<std::ptrdiff_t>(exact), entries.end());
+  if (!rest.empty()) boxes.push_back(std::move(rest));
   auto channel = [](std::uint32_t c, int k) { return k == 0 ? R(c) : k == 1 ? G(c) : B(c); };
   auto spread = [&](const std::vector<Entry>& box, int& widest) {
     int best = -1;
