@@ -1,11 +1,19 @@
 #include "pdfdraw/pie_slice.h"
 
+#include <cmath>
+
 namespace veltra {
 namespace {
 
 constexpr float DegreesPerTurn = 360.0f;
 
 }  // namespace
+
+bool IsDrawableSlice(SliceFractions fractions) {
+  const float from = fractions.from * DegreesPerTurn;
+  const float to = fractions.to * DegreesPerTurn;
+  return std::isfinite(from) && std::isfinite(to) && std::fabs(to - from) < DegreesPerTurn;
+}
 
 HPDF_Point DrawPieSlice(HPDF_Page page, float cx, float cy, float fromX, float fromY, float radius,
                         HPDF_RGBColor colour, SliceFractions fractions) {

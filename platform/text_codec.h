@@ -19,6 +19,10 @@ NarrowText NarrowCp949(std::u16string_view wide);
 bool Utf8ToCp949(std::string_view utf8, NarrowText& narrow);
 std::string Cp949ToUtf8(std::string_view narrow);
 
+// The program's own Korean texts are written in UTF-8 in the sources; this gives them
+// in the narrow code page. Throws std::invalid_argument for text that is not UTF-8.
+NarrowText Cp949Text(std::string_view utf8);
+
 // UTF-8 <-> UTF-16 (for keys and for text handed to the drawing libraries).
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view wide);

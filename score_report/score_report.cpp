@@ -10,6 +10,10 @@
 #include "platform/file_system.h"
 #include "platform/font_files.h"
 #include "report/pdf_fonts.h"
+#include "score_report/difficulty_section.h"
+#include "score_report/exam_result_table.h"
+#include "score_report/question_type_section.h"
+#include "score_report/score_summary.h"
 
 namespace veltra {
 namespace {
@@ -37,8 +41,6 @@ constexpr std::array HeaderRows = {
 constexpr float LogoLeft = 343.0f;
 constexpr float LogoDropBelowTable = 200.0f;
 constexpr float LowestTableBottomWithLogo = 80.0f;
-// Where the exam table ends when the question-type list and the table are empty.
-constexpr float EmptyExamTableBottom = 565.0f;
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void DrawScoreBackground(HPDF_Doc doc, HPDF_Page page) {
 
 void DrawLearnerHeader(HPDF_Page page, HPDF_Font font, const JsonObject& userInfo) {
   for (const HeaderRow& row : HeaderRows) {
-    const HPDF_Rect box{HeaderLeft, row.bottom, HeaderRight, static_cast<float>(row.bottom + HeaderTextSize * 1.2)};
+    const HPDF_Rect box{HeaderLeft, row.bottom, HeaderRight, row.bottom};
     DrawTextBox(page, font, GetTextField(userInfo, row.key), HeaderTextSize, box, Palette.ColorBlack,
                 HPDF_TALIGN_LEFT);
   }
@@ -63,8 +65,10 @@ std::string BuildScoreReport(HPDF_Doc doc, const JsonObject& request) {
   DrawScoreBackground(doc, page);
   const HPDF_Font font = LoadKoreanFont(doc, ResolveFontFile(ScoreFontPath));
   DrawLearnerHeader(page, font, GetObjectField(request, "user_info"));
-
-  const float tableBottom = EmptyExamTableBottom;
+  DrawScoreSummary(doc, page, GetObjectField(request, "test_result"), font);
+  DrawDifficultySection(page, GetObjectField(request, "diff_info"));
+  const float labelsBottom = DrawQuestionTypeSection(doc, page, GetArrayField(request, "pat_list"), font);
+  const float tableBottom = DrawExamResultTable(doc, page, GetArrayField(request, "exam_list"), font, labelsBottom);
   if (tableBottom > LowestTableBottomWithLogo) {
     DrawImageFile(doc, page, GetProgramFilesDataFolder() + LogoFile, LogoLeft, tableBottom - LogoDropBelowTable);
   }

@@ -119,6 +119,12 @@ bool Utf8ToCp949(std::string_view utf8, NarrowText& narrow) {
   return true;
 }
 
+NarrowText Cp949Text(std::string_view utf8) {
+  NarrowText narrow;
+  if (!Utf8ToCp949(utf8, narrow)) throw std::invalid_argument("not UTF-8: " + std::string(utf8));
+  return narrow;
+}
+
 std::string Cp949ToUtf8(std::string_view narrow) {
   std::string utf8;
   Convert(Utf8Name, Cp949Name, narrow, 1, OnInvalidInput::ReplaceWithQuestionMark, utf8);

@@ -1,0 +1,66 @@
+#include "score_report/difficulty_section.h"
+
+#include <array>
+
+#include "json/json_fields.h"
+#include "pdfdraw/palette.h"
+#include "pdfdraw/pie_slice.h"
+
+namespace veltra {
+namespace {
+
+constexpr float RingCentreX = 100.0f;
+constexpr float RingCentreY = 120.0f;
+constexpr float RingOuterRadius = 65.0f;
+constexpr float RingInnerRadius = 32.0f;
+constexpr float GreyBlack = 0.0f;
+constexpr float GreyWhite = 1.0f;
+
+struct DifficultyLevel {
+  const char* key;
+  HPDF_RGBColor colour;
+};
+constexpr std::array DifficultyLevels = {
+    DifficultyLevel{"dif1", Palette.ColorLightBlue},
+    DifficultyLevel{"dif2", Palette.ColorMidBlue},
+    DifficultyLevel{"dif3", Palette.ColorDeepBlue},
+    DifficultyLevel{"dif4", Palette.ColorNavy},
+};
+
+void FillDisc(HPDF_Page page, float radius, HPDF_RGBColor colour) {
+  HPDF_Page_SetRGBFill(page, colour.r, colour.g, colour.b);
+  HPDF_Page_Circle(page, RingCentreX, RingCentreY, radius);
+  HPDF_Page_Fill(page);
+}
+
+}  // namespace
+
+void DrawDifficultySection(HPDF_Page page, const JsonObject& diffInfo) {
+  const int total = GetIntField(diffInfo, "exam_cnt");
+  // Without a positive total the shares are infinite or negative: no slices then,
+  // only the white centre.
+  if (total > 0) {
+    HPDF_Point from{RingCentreX, RingCentreY + RingOuterRadius};
+    float covered = 0.0f;
+    for (const DifficultyLevel& level : DifficultyLevels) {
+      const int count = GetIntField(diffInfo, level.key);
+      if (count <= 0) continue;
+      const float end = static_cast<float>(count) / static_cast<float>(total) + covered;
+      const SliceFractions fractions{covered, end};
+      if (IsDrawableSlice(fractions)) {
+        from = DrawPieSlice(page, RingCentreX, RingCentreY, from.x, from.y, RingOuterRadius, level.colour, fractions);
+      } else {
+        // A level that holds a full turn or more covers the whole ring; its arc would
+        // end where it began, so the next slice starts at the same point.
+        FillDisc(page, RingOuterRadius, level.colour);
+      }
+      covered = end;
+    }
+  }
+  HPDF_Page_SetGrayStroke(page, GreyBlack);
+  HPDF_Page_SetGrayFill(page, GreyWhite);
+  HPDF_Page_Circle(page, RingCentreX, RingCentreY, RingInnerRadius);
+  HPDF_Page_Fill(page);
+}
+
+}  // namespace veltra

@@ -1,0 +1,16 @@
+#pragma once
+#include <hpdf.h>
+
+#include "json/json_value.h"
+
+namespace veltra {
+
+void DrawExamTableHeader(HPDF_Page page, HPDF_Font font, const HPDF_Rect& box, HPDF_RGBColor fill);
+void DrawExamTableRow(HPDF_Page page, HPDF_Font font, const JsonObject& entry, const HPDF_Rect& box,
+                      HPDF_RGBColor fill);
+
+// The title picture and the striped table of every question, starting below `yStart`
+// (the bottom of the last question-type label). Returns the bottom of the last row.
+float DrawExamResultTable(HPDF_Doc doc, HPDF_Page page, const JsonArray& examList, HPDF_Font font, float yStart);
+
+}  // namespace veltra

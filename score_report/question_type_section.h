@@ -1,0 +1,18 @@
+#pragma once
+#include <hpdf.h>
+
+#include "json/json_value.h"
+
+namespace veltra {
+
+// The lettered chart of scores per question type and the list naming each letter.
+// Returns the bottom of the last list row (the list's start when it is empty).
+float DrawQuestionTypeSection(HPDF_Doc doc, HPDF_Page page, const JsonArray& patList, HPDF_Font font);
+
+void DrawQuestionTypeLabel(HPDF_Page page, HPDF_Font font, const JsonObject& entry, const HPDF_Rect& box,
+                           std::size_t index);
+
+// The letter of entry `index`: A, B, C, ... and after Z the characters that follow it.
+char QuestionTypeLetter(std::size_t index);
+
+}  // namespace veltra
