@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/comma_locale.h"
+
 #include <clocale>
 #include <cstdint>
 #include <limits>
@@ -158,27 +160,7 @@ TEST(NumberFormat, FormatsLikePrintf) {
     EXPECT_EQ(FormatFixed2(99.999), "100.00");
 }
 
-// Sets a process locale whose decimal separator is a comma, as the window
-// toolkit may, and puts the previous one back.
-class CommaLocale : public ::testing::Test {
-protected:
-    void SetUp() override {
-        previous_ = std::setlocale(LC_ALL, nullptr);
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-            if (locale_t probe = newlocale(LC_ALL_MASK, name, nullptr)) {
-                freelocale(probe);
-                if (std::setlocale(LC_ALL, name) != nullptr) {
-                    return;
-                }
-            }
-        }
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
-    void TearDown() override { std::setlocale(LC_ALL, previous_.c_str()); }
-
-private:
-    std::string previous_;
-};
+using CommaLocale = test::CommaLocale;
 
 TEST_F(CommaLocale, NumbersStayInTheCLocale) {
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
