@@ -1,0 +1,50 @@
+#include "charts/image_encoders.h"
+
+#include "charts/cairo_check.h"
+#include "charts/chart_surfaces.h"
+#include "report/library_error.h"
+
+namespace veltra {
+namespace {
+
+constexpr std::u16string_view PngMimeType = u"image/png";
+
+ImageStatus WritePng(const std::string& path, cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  CheckCairoStatus("cairo_surface_flush", cairo_surface_status(surface));
+  const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+  if (status == CAIRO_STATUS_WRITE_ERROR) return ImageStatus::WriteFailed;
+  CheckCairoStatus("cairo_surface_write_to_png", status);
+  return ImageStatus::Ok;
+}
+
+struct ImageEncoder {
+  std::u16string_view mimeType;
+  ImageEncoderClassId classId;
+  ImageStatus (*write)(const std::string& path, cairo_surface_t* surface);
+};
+
+constexpr std::array ImageEncoders = {
+    ImageEncoder{PngMimeType, PngEncoderClassId, WritePng},
+};
+
+}  // namespace
+
+int FindImageEncoder(std::u16string_view mimeType, ImageEncoderClassId& classId) {
+  for (std::size_t index = 0; index < ImageEncoders.size(); ++index) {
+    if (ImageEncoders[index].mimeType == mimeType) {
+      classId = ImageEncoders[index].classId;
+      return static_cast<int>(index);
+    }
+  }
+  return -1;
+}
+
+ImageStatus SavePngImage(const std::string& path, const ChartCanvas& canvas) {
+  ImageEncoderClassId classId{};
+  const int index = FindImageEncoder(PngMimeType, classId);
+  if (index < 0) return ImageStatus::NoEncoder;
+  return ImageEncoders[static_cast<std::size_t>(index)].write(path, ChartSurfaceAccess::Surface(canvas));
+}
+
+}  // namespace veltra

@@ -1,0 +1,32 @@
+#pragma once
+// Writing chart canvases to picture files.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "charts/chart_canvas.h"
+#include "charts/chart_image.h"
+
+namespace veltra {
+
+// Identifies an encoder; the values are the well-known Windows class identifiers of
+// the same formats, so that identifiers read alike on every system.
+struct ImageEncoderClassId {
+  std::array<std::uint8_t, 16> bytes;
+  friend bool operator==(const ImageEncoderClassId&, const ImageEncoderClassId&) = default;
+};
+
+// {557CF406-1A04-11D3-9A73-0000F81EF32E}
+inline constexpr ImageEncoderClassId PngEncoderClassId = {
+    {0x06, 0xF4, 0x7C, 0x55, 0x04, 0x1A, 0xD3, 0x11, 0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+
+// The index of the first encoder whose MIME type equals `mimeType` exactly (case
+// matters), with its class id stored into `classId`; -1 when there is none.
+int FindImageEncoder(std::u16string_view mimeType, ImageEncoderClassId& classId);
+
+// Writes the canvas as a 32-bit RGBA PNG file. A file that cannot be written gives
+// WriteFailed; other failures of the picture library throw LibraryError.
+ImageStatus SavePngImage(const std::string& path, const ChartCanvas& canvas);
+
+}  // namespace veltra

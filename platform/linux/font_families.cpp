@@ -1,0 +1,59 @@
+#include "platform/font_families.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <array>
+#include <memory>
+
+namespace veltra {
+namespace {
+
+struct FamilyStandIn {
+  std::string_view windowsFamily;
+  const char* installedFamily;
+};
+
+// NanumGothic's bold is sturdy at the small sizes of chart letters. NanumBarunGothic
+// is drawn for screens like the Windows interface face it replaces, and keeps a
+// unit's name readable on the progress chart. Dotum is known by its Windows name
+// 돋움체 and by the chart's own spelling 돋음체.
+constexpr std::array FamilyStandIns = {
+    FamilyStandIn{"돋음체", "NanumGothic"},
+    FamilyStandIn{"돋움체", "NanumGothic"},
+    FamilyStandIn{"맑은 고딕", "NanumBarunGothic"},
+};
+
+struct PatternRelease {
+  void operator()(FcPattern* pattern) const noexcept { FcPatternDestroy(pattern); }
+};
+struct ObjectSetRelease {
+  void operator()(FcObjectSet* objects) const noexcept { FcObjectSetDestroy(objects); }
+};
+struct FontSetRelease {
+  void operator()(FcFontSet* fonts) const noexcept { FcFontSetDestroy(fonts); }
+};
+
+// Listing, unlike matching, never substitutes another family.
+bool IsFamilyInstalled(const std::string& family) {
+  std::unique_ptr<FcPattern, PatternRelease> pattern(FcPatternCreate());
+  std::unique_ptr<FcObjectSet, ObjectSetRelease> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
+  if (!pattern || !objects) return false;
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  std::unique_ptr<FcFontSet, FontSetRelease> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+  return fonts && fonts->nfont > 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ResolveFontFamily(std::string_view family) {
+  std::string name(family);
+  if (IsFamilyInstalled(name)) return name;
+  for (const FamilyStandIn& standIn : FamilyStandIns) {
+    if (standIn.windowsFamily == family && IsFamilyInstalled(standIn.installedFamily)) {
+      return std::string(standIn.installedFamily);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace veltra
