@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "pdfdraw/image_cache.h"
 #include "pdfdraw/layout_grid.h"
 #include "pdfdraw/png_check.h"
 #include "platform/file_system.h"
@@ -34,24 +35,31 @@ const HPDF_BYTE* Bytes(const std::string& bytes) { return reinterpret_cast<const
 
 HPDF_Image LoadJpegImage(HPDF_Doc doc, const std::string& path) {
   const std::string bytes = ReadFileBytes(path);
-  return HPDF_LoadJpegImageFromMem(doc, Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
+  return CachedImage(doc, bytes, [&] {
+    return HPDF_LoadJpegImageFromMem(doc, Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
+  });
 }
 
 }  // namespace
 
 HPDF_Image LoadPngImage(HPDF_Doc doc, const std::string& path) {
   const std::string bytes = ReadFileBytes(path);
-  const PngCheck check = CheckPngData(bytes);
-  if (check != PngCheck::Usable) {
-    PdfErrorHandler(HPDF_INVALID_PNG_IMAGE, static_cast<HPDF_STATUS>(check), nullptr);
-  }
-  return HPDF_LoadPngImageFromMem(doc, Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
+  return CachedImage(doc, bytes, [&] {
+    const PngCheck check = CheckPngData(bytes);
+    if (check != PngCheck::Usable) {
+      PdfErrorHandler(HPDF_INVALID_PNG_IMAGE, static_cast<HPDF_STATUS>(check), nullptr);
+    }
+    return HPDF_LoadPngImageFromMem(doc, Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
+  });
+}
+
+HPDF_Image LoadImageByName(HPDF_Doc doc, const std::string& path) {
+  return ChooseLoader(path) == ImageLoader::Png ? LoadPngImage(doc, path) : LoadJpegImage(doc, path);
 }
 
 float DrawImageFile(HPDF_Doc doc, HPDF_Page page, const std::string& path, float x, float yTop) {
   if (!PathExists(path)) return 0.0f;
-  const HPDF_Image image =
-      ChooseLoader(path) == ImageLoader::Png ? LoadPngImage(doc, path) : LoadJpegImage(doc, path);
+  const HPDF_Image image = LoadImageByName(doc, path);
   const float width = GridXToPoints(static_cast<double>(HPDF_Image_GetWidth(image)));
   const float height = GridHeightToPoints(static_cast<double>(HPDF_Image_GetHeight(image)));
   HPDF_Page_DrawImage(page, image, x, yTop - height, width, height);

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "pdfdraw/image_cache.h"
 #include "platform/file_system.h"
 #include "report/library_error.h"
 
@@ -82,6 +83,7 @@ PdfDocument& PdfDocument::operator=(PdfDocument&& other) noexcept {
 
 void PdfDocument::Free() noexcept {
   if (!handle_) return;
+  ForgetDocumentImages(handle_);
   HPDF_SetErrorHandler(handle_, IgnorePdfError);
   HPDF_Free(handle_);
   handle_ = nullptr;
