@@ -1,0 +1,113 @@
+#include "term_report/term_report.h"
+
+#include <array>
+
+#include "json/json_fields.h"
+#include "paths/data_folders.h"
+#include "pdfdraw/image_file.h"
+#include "pdfdraw/layout_grid.h"
+#include "pdfdraw/palette.h"
+#include "pdfdraw/text_box.h"
+#include "platform/c_locale.h"
+#include "platform/file_system.h"
+#include "platform/font_files.h"
+#include "report/pdf_fonts.h"
+
+namespace veltra {
+namespace {
+
+constexpr const char* TermFontPath = "C:\\Windows\\Fonts\\H2GTRM.TTF";
+constexpr const char* OutputFileName = "/term_report.pdf";
+constexpr const char* TermArtworkFolder = "/report/image/term_report/";
+constexpr const char* OutlineRootTitle = "종합보고서";
+constexpr const char* OverallPageTitle = "종합분석1-%d";
+constexpr const char* UnitPageTitle = "단원분석%zu-%d";
+constexpr const char* OverallBackground = "term_back";
+constexpr const char* UnitBackground = "unit_back";
+constexpr float OutlineZoom = 1.0f;
+
+enum PageOfPair { FirstPage = 1, SecondPage = 2 };
+
+constexpr float LearnerHeaderTextSize = 9.5f;
+struct LearnerHeaderField {
+  const char* key;
+  double gridLeft;
+  double gridRight;
+  double gridBottom;
+};
+constexpr std::array LearnerHeaderFields = {
+    LearnerHeaderField{"user_name", 710, 1000, 895},
+    LearnerHeaderField{"user_grade", 710, 1000, 970},
+    LearnerHeaderField{"course_name", 435, 850, 1085},
+    LearnerHeaderField{"apply_date", 435, 850, 1150},
+};
+
+// Adds an A4 page with its outline entry under `root` (showing the top of the page at
+// 100 %) and its background.
+HPDF_Page AddTermPage(HPDF_Doc doc, HPDF_Outline root, HPDF_Encoder encoder, const NarrowText& title,
+                      const char* backgroundBaseName, PageOfPair number) {
+  const HPDF_Page page = HPDF_AddPage(doc);
+  HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
+  const HPDF_Outline entry = HPDF_CreateOutline(doc, root, title.c_str(), encoder);
+  const HPDF_Destination destination = HPDF_Page_CreateDestination(page);
+  HPDF_Destination_SetXYZ(destination, 0, HPDF_Page_GetHeight(page), OutlineZoom);
+  HPDF_Outline_SetDestination(entry, destination);
+  DrawTermBackground(doc, page, backgroundBaseName, number);
+  return page;
+}
+
+}  // namespace
+
+void DrawTermBackground(HPDF_Doc doc, HPDF_Page page, const std::string& baseName, int number) {
+  const std::string path =
+      GetProgramFilesDataFolder() + TermArtworkFolder + baseName + FormatInCLocale("%d", number) + ".png";
+  if (!PathExists(path)) return;
+  const HPDF_Image image = LoadImageByName(doc, path);
+  HPDF_Page_DrawImage(page, image, 0, 0, HPDF_Page_GetWidth(page), HPDF_Page_GetHeight(page));
+}
+
+void DrawTermLearnerHeader(HPDF_Page page, HPDF_Font font, const JsonObject& userInfo) {
+  for (const LearnerHeaderField& field : LearnerHeaderFields) {
+    const HPDF_Rect box{GridXToPoints(field.gridLeft), GridYToPageY(field.gridBottom), GridXToPoints(field.gridRight),
+                        GridYToPageY(field.gridBottom)};
+    DrawTextBox(page, font, GetTextField(userInfo, field.key), LearnerHeaderTextSize, box, Palette.ColorBlack,
+                HPDF_TALIGN_LEFT);
+  }
+}
+
+void DrawOverallAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& overallInfo, HPDF_Font font,
+                         HPDF_Encoder encoder) {
+  const HPDF_Page first =
+      AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(OverallPageTitle, FirstPage)), OverallBackground,
+                  FirstPage);
+  DrawTermLearnerHeader(first, font, GetObjectField(overallInfo, "user_info"));
+
+  AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(OverallPageTitle, SecondPage)), OverallBackground,
+              SecondPage);
+}
+
+void DrawUnitAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject&, HPDF_Font, HPDF_Encoder encoder,
+                      std::size_t unitIndex) {
+  const std::size_t unitNumber = unitIndex + 1;
+  AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, FirstPage)), UnitBackground,
+              FirstPage);
+  AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, SecondPage)), UnitBackground,
+              SecondPage);
+}
+
+std::string BuildTermReport(HPDF_Doc doc, const JsonObject& request) {
+  const char* fontName = HPDF_LoadTTFontFromFile(doc, ResolveFontFile(TermFontPath).c_str(), HPDF_FALSE);
+  const HPDF_Font font = HPDF_GetFont(doc, fontName ? fontName : "", KoreanTextEncoder);
+  HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
+  HPDF_SetPageMode(doc, HPDF_PAGE_MODE_USE_OUTLINE);
+  const HPDF_Encoder encoder = HPDF_GetEncoder(doc, KoreanTextEncoder);
+  const HPDF_Outline root = HPDF_CreateOutline(doc, nullptr, Cp949Text(OutlineRootTitle).c_str(), encoder);
+  HPDF_Outline_SetOpened(root, HPDF_TRUE);
+
+  DrawOverallAnalysis(doc, root, GetObjectField(request, "overall_info"), font, encoder);
+  const JsonArray units = GetArrayField(request, "unit_list");
+  for (std::size_t k = 0; k < units.size(); ++k) DrawUnitAnalysis(doc, root, units[k]->object, font, encoder, k);
+  return CreateReportOutputFolder() + OutputFileName;
+}
+
+}  // namespace veltra
