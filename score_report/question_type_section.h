@@ -1,6 +1,8 @@
 #pragma once
 #include <hpdf.h>
 
+#include <string>
+
 #include "json/json_value.h"
 
 namespace veltra {
@@ -8,6 +10,10 @@ namespace veltra {
 // The lettered chart of scores per question type and the list naming each letter.
 // Returns the bottom of the last list row (the list's start when it is empty).
 float DrawQuestionTypeSection(HPDF_Doc doc, HPDF_Page page, const JsonArray& patList, HPDF_Font font);
+
+// One lettered pair of bars per entry on the chart background; the path of the written
+// chart, or empty text when there is no background.
+std::string BuildQuestionTypeChart(const JsonArray& patList);
 
 void DrawQuestionTypeLabel(HPDF_Page page, HPDF_Font font, const JsonObject& entry, const HPDF_Rect& box,
                            std::size_t index);

@@ -9,6 +9,10 @@ namespace veltra {
 
 // The score, question count and correct-answer rate, and the chart of the learner's
 // score against the average.
+// The learner's score against the average as two bars on the chart background; the
+// path of the written chart, or empty text when there is no background.
+std::string BuildScoreChart(float score, float avgScore);
+
 void DrawScoreSummary(HPDF_Doc doc, HPDF_Page page, const JsonObject& testResult, HPDF_Font font);
 
 }  // namespace veltra
