@@ -6,12 +6,10 @@
 namespace veltra {
 namespace {
 
+// The picture library reports a file that is not a PNG as out of memory, so its
+// statuses cannot tell a broken file from a real shortage; both leave the picture out.
 ImageStatus LoadStatus(cairo_status_t status) {
-  switch (status) {
-    case CAIRO_STATUS_SUCCESS: return ImageStatus::Ok;
-    case CAIRO_STATUS_NO_MEMORY: return ImageStatus::OutOfMemory;
-    default: return ImageStatus::UnknownImageFormat;
-  }
+  return status == CAIRO_STATUS_SUCCESS ? ImageStatus::Ok : ImageStatus::UnknownImageFormat;
 }
 
 }  // namespace

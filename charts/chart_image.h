@@ -10,7 +10,6 @@ namespace veltra {
 enum class ImageStatus {
   Ok = 0,
   UnknownImageFormat,  // not a PNG file, or a broken one
-  OutOfMemory,
   NoEncoder,           // no encoder for the requested format
   WriteFailed,         // the file could not be written
 };

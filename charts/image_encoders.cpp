@@ -1,22 +1,12 @@
 #include "charts/image_encoders.h"
 
-#include "charts/cairo_check.h"
 #include "charts/chart_surfaces.h"
-#include "report/library_error.h"
+#include "charts/png_writer.h"
 
 namespace veltra {
 namespace {
 
 constexpr std::u16string_view PngMimeType = u"image/png";
-
-ImageStatus WritePng(const std::string& path, cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
-  CheckCairoStatus("cairo_surface_flush", cairo_surface_status(surface));
-  const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-  if (status == CAIRO_STATUS_WRITE_ERROR) return ImageStatus::WriteFailed;
-  CheckCairoStatus("cairo_surface_write_to_png", status);
-  return ImageStatus::Ok;
-}
 
 struct ImageEncoder {
   std::u16string_view mimeType;
@@ -25,7 +15,7 @@ struct ImageEncoder {
 };
 
 constexpr std::array ImageEncoders = {
-    ImageEncoder{PngMimeType, PngEncoderClassId, WritePng},
+    ImageEncoder{PngMimeType, PngEncoderClassId, WriteRgbaPng},
 };
 
 }  // namespace

@@ -25,8 +25,8 @@ inline constexpr ImageEncoderClassId PngEncoderClassId = {
 // matters), with its class id stored into `classId`; -1 when there is none.
 int FindImageEncoder(std::u16string_view mimeType, ImageEncoderClassId& classId);
 
-// Writes the canvas as a 32-bit RGBA PNG file. A file that cannot be written gives
-// WriteFailed; other failures of the picture library throw LibraryError.
+// Writes the canvas as a 32-bit RGBA PNG file; WriteFailed when the file cannot be
+// written (a missing or read-only folder, a full disk).
 ImageStatus SavePngImage(const std::string& path, const ChartCanvas& canvas);
 
 }  // namespace veltra
