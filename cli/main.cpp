@@ -1,5 +1,6 @@
 // veltra-report: builds reports from request files, for headless and batch use. It
 // runs the same report job as the window program.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,8 +9,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "platform/c_locale.h"
+#include "platform/child_process.h"
+#include "platform/request_block.h"
+#include "platform/shared_memory.h"
 #include "platform/text_codec.h"
 #include "report/report_job.h"
 #include "report/request.h"
@@ -24,6 +30,7 @@ enum ExitStatus {
   ExitNoReportForType = 2,
   ExitLibraryFailure = 3,
   ExitUsage = 64,
+  ExitRequestBlockBusy = 75,
 };
 
 enum class RequestEncoding { Utf8, Cp949 };
@@ -33,6 +40,7 @@ constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* UsageText =
     "Usage: veltra-report build [--encoding utf-8|cp949] [--output FILE] REQUEST\n"
     "       veltra-report check [--encoding utf-8|cp949] REQUEST\n"
+    "       veltra-report send [--encoding utf-8|cp949] REQUEST\n"
     "       veltra-report --help | --version\n"
     "\n"
     "REQUEST is a JSON request file, or - for standard input.\n"
@@ -40,13 +48,18 @@ constexpr const char* UsageText =
     "  build   builds the report into the user's data folder and prints the saved\n"
     "          PDF's full path as the last line of standard output\n"
     "  check   only reads the request and prints which report it asks for\n"
+    "  send    hands the request to the window program as a calling program does:\n"
+    "          puts it into the shared-memory block, starts VeltraReportMaker,\n"
+    "          and removes the block when the window has been closed\n"
     "\n"
     "  --encoding utf-8   the request is UTF-8 (the default; a byte-order mark is skipped)\n"
     "  --encoding cp949   the request is code page 949, as the shared-memory block holds it\n"
     "  -o, --output FILE  also write the finished PDF to FILE\n"
     "\n"
     "Exit status: 0 saved (or valid), 1 the request could not be read or is invalid,\n"
-    "2 report_type names no report, 3 the report could not be made, 64 usage error.\n";
+    "2 report_type names no report, 3 the report could not be made, 64 usage error.\n"
+    "send: VeltraReportMaker's exit status; 1 the request is not code page 949 text,\n"
+    "3 the block or the program could not be made, 75 another request's block exists.\n";
 
 struct Options {
   std::string command;
@@ -96,6 +109,96 @@ int RunCheck(const veltra::NarrowText& requestText) {
   }
 }
 
+constexpr char16_t HighSurrogateFirst = 0xD800;
+constexpr char16_t HighSurrogateLast = 0xDBFF;
+constexpr char16_t LowSurrogateFirst = 0xDC00;
+constexpr unsigned SupplementaryPlaneStart = 0x10000;
+constexpr unsigned SurrogateBits = 10;
+
+bool IsHighSurrogate(char16_t unit) { return unit >= HighSurrogateFirst && unit <= HighSurrogateLast; }
+
+unsigned CodePoint(const std::u16string& character) {
+  if (character.size() == 1) return character[0];
+  return SupplementaryPlaneStart + ((static_cast<unsigned>(character[0] - HighSurrogateFirst) << SurrogateBits) |
+                                    static_cast<unsigned>(character[1] - LowSurrogateFirst));
+}
+
+// The request in code page 949 as the block carries it, or an error naming what stops it.
+std::optional<veltra::NarrowText> ToBlockText(const std::string& bytes, RequestEncoding encoding, std::string& error) {
+  veltra::NarrowText narrow;
+  if (encoding == RequestEncoding::Cp949) {
+    std::u16string wide;
+    if (!veltra::WidenCp949(bytes, wide)) {
+      error = "the request is not code page 949 text";
+      return std::nullopt;
+    }
+    narrow = bytes;
+  } else {
+    std::string_view text(bytes);
+    if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
+    veltra::NarrowText converted;
+    if (!veltra::Utf8ToCp949(text, converted)) {
+      error = "the request is not UTF-8 text";
+      return std::nullopt;
+    }
+    // The conversion puts "?" for a character the code page lacks; find the first one.
+    if (std::count(converted.begin(), converted.end(), '?') != std::count(text.begin(), text.end(), '?')) {
+      const std::u16string wide = veltra::Utf8ToUtf16(text);
+      for (std::size_t i = 0; i < wide.size();) {
+        const bool pair = IsHighSurrogate(wide[i]) && i + 1 < wide.size();
+        const std::u16string character = wide.substr(i, pair ? 2 : 1);
+        i += character.size();
+        if (character != u"?" && veltra::NarrowCp949(character) == "?") {
+          error = "code page 949 has no character " + veltra::Utf16ToUtf8(character) +
+                  veltra::FormatInCLocale(" (U+%04X)", CodePoint(character));
+          return std::nullopt;
+        }
+      }
+    }
+    narrow = std::move(converted);
+  }
+  if (const auto zero = narrow.find('\0'); zero != std::string::npos) {
+    error = "the request holds a 0 byte at offset " + std::to_string(zero) + ", which would end it early";
+    return std::nullopt;
+  }
+  return narrow;
+}
+
+// Removes the block on every way out of RunSend, including a signal that asked the
+// program to end: TerminationSignalDeferral holds such signals back until then.
+class RequestBlockRemoval {
+ public:
+  RequestBlockRemoval() = default;
+  ~RequestBlockRemoval() { veltra::RemoveSharedBlock(veltra::RequestBlockName); }
+  RequestBlockRemoval(const RequestBlockRemoval&) = delete;
+  RequestBlockRemoval& operator=(const RequestBlockRemoval&) = delete;
+};
+
+int RunSend(const std::string& bytes, RequestEncoding encoding) {
+  std::string error;
+  const std::optional<veltra::NarrowText> text = ToBlockText(bytes, encoding, error);
+  if (!text) {
+    std::cerr << "veltra-report: " << error << "\n";
+    return ExitInvalidRequest;
+  }
+  try {
+    const veltra::TerminationSignalDeferral deferral;
+    const std::string blockText = *text + '\0';
+    if (veltra::CreateSharedBlock(veltra::RequestBlockName, blockText) == veltra::SharedBlockCreation::AlreadyExists) {
+      std::cerr << "veltra-report: another request is being shown: the block "
+                << veltra::SharedBlockFilePath(veltra::RequestBlockName)
+                << " exists. Close that window first; if no VeltraReportMaker is running, the block was\n"
+                   "left behind by a program that was killed and may be removed.\n";
+      return ExitRequestBlockBusy;
+    }
+    const RequestBlockRemoval removal;
+    return veltra::RunToEnd(deferral, veltra::ProgramBesideThisOne("VeltraReportMaker"), {});
+  } catch (const std::system_error& failure) {
+    std::cerr << "veltra-report: " << failure.what() << "\n";
+    return ExitLibraryFailure;
+  }
+}
+
 int RunBuild(const veltra::NarrowText& requestText, const std::optional<std::string>& outputFile) {
   veltra::PdfDocument document;
   if (!veltra::CreateReportDocument(document)) {
@@ -139,7 +242,9 @@ int main(int argc, char** argv) {
   }
   Options options;
   options.command = args[0];
-  if (options.command != "build" && options.command != "check") return UsageError("unknown command " + args[0]);
+  if (options.command != "build" && options.command != "check" && options.command != "send") {
+    return UsageError("unknown command " + args[0]);
+  }
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--encoding" || arg == "--output" || arg == "-o") {
@@ -156,7 +261,7 @@ int main(int argc, char** argv) {
       } else if (options.command == "build") {
         options.outputFile = value;
       } else {
-        return UsageError("check writes nothing; --output is for build");
+        return UsageError(options.command + " writes nothing; --output is for build");
       }
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError("unknown option " + arg);
@@ -173,6 +278,7 @@ int main(int argc, char** argv) {
     std::cerr << "veltra-report: cannot read " << options.requestFile << "\n";
     return ExitInvalidRequest;
   }
+  if (options.command == "send") return RunSend(*bytes, options.encoding);
   const veltra::NarrowText requestText = ToRequestText(std::move(*bytes), options.encoding);
   return options.command == "check" ? RunCheck(requestText) : RunBuild(requestText, options.outputFile);
 }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "report/library_error.h"
+#include "report/output_lock.h"
 #include "score_report/score_report.h"
 
 namespace veltra {
@@ -31,6 +32,7 @@ JobResult Build(PdfDocument& document, const ParsedRequest& request) {
     }
     return result;
   }
+  const OutputLock outputLock;
   try {
     const std::string outputPath = builder(document.get(), request.root->object);
     SaveDocument(document.get(), outputPath);

@@ -1,0 +1,117 @@
+#include "platform/child_process.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include "platform/linux/system_call.h"
+
+extern char** environ;
+
+namespace veltra {
+namespace {
+
+constexpr std::array TerminationSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::size_t ProgramPathCapacity = 4096;
+
+// The termination signals and SIGCHLD, which tells that the child has ended.
+sigset_t DeferredSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : TerminationSignals) sigaddset(&set, signal);
+  sigaddset(&set, SIGCHLD);
+  return set;
+}
+
+// Returns true with the status once the child has ended.
+bool ChildEnded(pid_t child, int& exitStatus) {
+  int status = 0;
+  const pid_t ended = RetryOnInterrupt([&] { return static_cast<int>(::waitpid(child, &status, WNOHANG)); });
+  CheckSystemCall(ended, "waitpid");
+  if (ended == 0) return false;
+  if (WIFEXITED(status)) {
+    exitStatus = WEXITSTATUS(status);
+  } else {
+    exitStatus = ExitStatusSignalBase + WTERMSIG(status);
+  }
+  return true;
+}
+
+class SpawnAttributes {
+ public:
+  SpawnAttributes() { CheckSpawnCall(::posix_spawnattr_init(&attributes_), "posix_spawnattr_init"); }
+  ~SpawnAttributes() { ::posix_spawnattr_destroy(&attributes_); }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+
+  // The child gets an empty signal mask and default actions for the deferred signals.
+  void WithUsualSignals() {
+    sigset_t empty;
+    sigemptyset(&empty);
+    const sigset_t deferred = DeferredSignals();
+    CheckSpawnCall(::posix_spawnattr_setsigmask(&attributes_, &empty), "posix_spawnattr_setsigmask");
+    CheckSpawnCall(::posix_spawnattr_setsigdefault(&attributes_, &deferred), "posix_spawnattr_setsigdefault");
+    CheckSpawnCall(::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF),
+                   "posix_spawnattr_setflags");
+  }
+  const posix_spawnattr_t* get() const { return &attributes_; }
+
+  // The posix_spawn family returns the error number instead of setting errno.
+  static void CheckSpawnCall(int error, const std::string& call) {
+    if (error != 0) throw std::system_error(error, std::generic_category(), call);
+  }
+
+ private:
+  posix_spawnattr_t attributes_;
+};
+
+}  // namespace
+
+TerminationSignalDeferral::TerminationSignalDeferral() {
+  // An inherited "ignore" for SIGCHLD would make the system reap the child unseen.
+  ::signal(SIGCHLD, SIG_DFL);
+  const sigset_t deferred = DeferredSignals();
+  ::sigprocmask(SIG_BLOCK, &deferred, nullptr);
+}
+
+TerminationSignalDeferral::~TerminationSignalDeferral() {
+  const sigset_t deferred = DeferredSignals();
+  ::sigprocmask(SIG_UNBLOCK, &deferred, nullptr);
+}
+
+int RunToEnd(const TerminationSignalDeferral&, const std::string& program, const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  SpawnAttributes attributes;
+  attributes.WithUsualSignals();
+  pid_t child = 0;
+  SpawnAttributes::CheckSpawnCall(::posix_spawn(&child, program.c_str(), nullptr, attributes.get(), argv.data(), environ),
+                                  "posix_spawn " + program);
+
+  const sigset_t deferred = DeferredSignals();
+  int exitStatus = 0;
+  while (!ChildEnded(child, exitStatus)) {
+    siginfo_t info;
+    const int signal = ::sigwaitinfo(&deferred, &info);
+    if (signal > 0 && signal != SIGCHLD) ::kill(child, signal);
+  }
+  return exitStatus;
+}
+
+std::string ProgramBesideThisOne(const std::string& name) {
+  std::string path(ProgramPathCapacity, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+  CheckSystemCall(static_cast<int>(length), "readlink /proc/self/exe");
+  path.resize(static_cast<std::size_t>(length));
+  return path.substr(0, path.rfind('/') + 1) + name;
+}
+
+}  // namespace veltra
