@@ -5,6 +5,7 @@
 #include "report/library_error.h"
 #include "report/output_lock.h"
 #include "score_report/score_report.h"
+#include "term_report/term_report.h"
 
 namespace veltra {
 namespace {
@@ -13,6 +14,7 @@ using ReportBuilder = std::string (*)(HPDF_Doc doc, const JsonObject& request);
 
 ReportBuilder FindReportBuilder(int reportType) {
   if (reportType == static_cast<int>(ReportType::Score)) return BuildScoreReport;
+  if (reportType == static_cast<int>(ReportType::Term)) return BuildTermReport;
   return nullptr;
 }
 
