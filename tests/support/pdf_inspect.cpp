@@ -9,6 +9,8 @@
 #include <poppler-document.h>
 #include <poppler-page.h>
 
+#include "json/json_parse.h"
+#include "platform/text_codec.h"
 #include "support/temp_folder.h"
 
 namespace veltra::test {
@@ -75,6 +77,50 @@ std::vector<ImagePlacement> ImagePlacements(const std::string& pdfPath) {
     }
   }
   return placements;
+}
+
+namespace {
+
+void CollectOutlines(const JsonArray& entries, int depth, std::vector<OutlineEntry>& out) {
+  for (const JsonValue* entry : entries) {
+    const JsonObject& fields = entry->object;
+    OutlineEntry outline{Utf16ToUtf8(fields.at(u"title")->text), depth, 0, {}, false};
+    if (const JsonValue* page = fields.at(u"destpageposfrom1"); page->kind == JsonType::Number) {
+      outline.page = static_cast<int>(page->number);
+    }
+    if (const JsonValue* dest = fields.at(u"dest"); dest->kind == JsonType::Array) {
+      for (const JsonValue* item : dest->array) {
+        if (item->kind == JsonType::Number) outline.xyz.push_back(item->number);
+      }
+    }
+    outline.open = fields.at(u"open")->flag;
+    out.push_back(outline);
+    CollectOutlines(fields.at(u"kids")->array, depth + 1, out);
+  }
+}
+
+}  // namespace
+
+std::vector<OutlineEntry> Outlines(const std::string& pdfPath) {
+  const CommandResult json = RunCommand("qpdf --json --json-key=outlines '" + pdfPath + "'");
+  const JsonTree root(JsonParse(Utf8ToUtf16(json.out).c_str()));
+  std::vector<OutlineEntry> outlines;
+  if (root) CollectOutlines(root->object.at(u"outlines")->array, 0, outlines);
+  return outlines;
+}
+
+std::vector<int> ImagePages(const std::string& pdfPath) {
+  std::istringstream list(RunCommand("pdfimages -list '" + pdfPath + "'").out);
+  std::vector<int> pages;
+  std::string line;
+  while (std::getline(list, line)) {
+    int page = 0;
+    std::string type;
+    std::istringstream fields(line);
+    int number = 0;
+    if (fields >> page >> number >> type && type == "image") pages.push_back(page);
+  }
+  return pages;
 }
 
 CommandResult RunCommand(const std::string& command, const std::string& input) {

@@ -35,6 +35,20 @@ struct ImagePlacement {
 };
 std::vector<ImagePlacement> ImagePlacements(const std::string& pdfPath);
 
+// The outline as qpdf reads it: each entry's title (UTF-8), its depth (0 for the root
+// level), its page (from 1; 0 for none) and its destination's "/XYZ left top zoom".
+struct OutlineEntry {
+  std::string title;
+  int depth;
+  int page;
+  std::vector<double> xyz;
+  bool open;
+};
+std::vector<OutlineEntry> Outlines(const std::string& pdfPath);
+
+// The images each page draws, by page (from 1), as pdfimages lists them.
+std::vector<int> ImagePages(const std::string& pdfPath);
+
 struct CommandResult {
   int exitStatus;
   std::string out;
