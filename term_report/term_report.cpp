@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/font_files.h"
 #include "report/pdf_fonts.h"
+#include "term_report/test_result_section.h"
 
 namespace veltra {
 namespace {
@@ -81,16 +82,18 @@ void DrawOverallAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& over
       AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(OverallPageTitle, FirstPage)), OverallBackground,
                   FirstPage);
   DrawTermLearnerHeader(first, font, GetObjectField(overallInfo, "user_info"));
+  DrawTestResult(doc, first, GetObjectField(overallInfo, "test_result"), font, SectionScope::Overall);
 
   AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(OverallPageTitle, SecondPage)), OverallBackground,
               SecondPage);
 }
 
-void DrawUnitAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject&, HPDF_Font, HPDF_Encoder encoder,
+void DrawUnitAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& unit, HPDF_Font font, HPDF_Encoder encoder,
                       std::size_t unitIndex) {
   const std::size_t unitNumber = unitIndex + 1;
-  AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, FirstPage)), UnitBackground,
-              FirstPage);
+  const HPDF_Page first = AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, FirstPage)),
+                                      UnitBackground, FirstPage);
+  DrawTestResult(doc, first, GetObjectField(unit, "test_result"), font, SectionScope::Unit);
   AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, SecondPage)), UnitBackground,
               SecondPage);
 }

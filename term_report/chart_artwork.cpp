@@ -1,0 +1,24 @@
+#include "term_report/chart_artwork.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "paths/data_folders.h"
+
+namespace veltra {
+namespace {
+
+constexpr const char* TermArtworkFolder = "/report/image/term_report/";
+
+}  // namespace
+
+std::string TermArtworkPath(const std::string& fileName) {
+  return GetProgramFilesDataFolder() + TermArtworkFolder + fileName;
+}
+
+std::optional<float> CanvasCoordinate(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  return static_cast<float>(std::clamp(value, -FarOffCanvasPixels, FarOffCanvasPixels));
+}
+
+}  // namespace veltra
