@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/font_files.h"
 #include "report/pdf_fonts.h"
+#include "term_report/difficulty_chart.h"
 #include "term_report/test_result_section.h"
 
 namespace veltra {
@@ -83,6 +84,8 @@ void DrawOverallAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& over
                   FirstPage);
   DrawTermLearnerHeader(first, font, GetObjectField(overallInfo, "user_info"));
   DrawTestResult(doc, first, GetObjectField(overallInfo, "test_result"), font, SectionScope::Overall);
+  DrawDifficultyBars(first, SectionScope::Overall, GetArrayField(overallInfo, "diff_list"));
+  DrawDifficultyChart(doc, first, GetArrayField(overallInfo, "diff_list"), SectionScope::Overall);
 
   AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(OverallPageTitle, SecondPage)), OverallBackground,
               SecondPage);
@@ -94,6 +97,8 @@ void DrawUnitAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& unit, H
   const HPDF_Page first = AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, FirstPage)),
                                       UnitBackground, FirstPage);
   DrawTestResult(doc, first, GetObjectField(unit, "test_result"), font, SectionScope::Unit);
+  DrawDifficultyBars(first, SectionScope::Unit, GetArrayField(unit, "diff_list"));
+  DrawDifficultyChart(doc, first, GetArrayField(unit, "diff_list"), SectionScope::Unit);
   AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, SecondPage)), UnitBackground,
               SecondPage);
 }
