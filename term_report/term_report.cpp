@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/font_files.h"
 #include "report/pdf_fonts.h"
+#include "term_report/achievement_bars.h"
 #include "term_report/difficulty_chart.h"
 #include "term_report/test_result_section.h"
 
@@ -85,6 +86,7 @@ void DrawOverallAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& over
   DrawTermLearnerHeader(first, font, GetObjectField(overallInfo, "user_info"));
   DrawTestResult(doc, first, GetObjectField(overallInfo, "test_result"), font, SectionScope::Overall);
   DrawDifficultyBars(first, SectionScope::Overall, GetArrayField(overallInfo, "diff_list"));
+  DrawUnitAchievementBars(first, font, GetArrayField(overallInfo, "unit_list"), SectionScope::Overall);
   DrawDifficultyChart(doc, first, GetArrayField(overallInfo, "diff_list"), SectionScope::Overall);
 
   AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(OverallPageTitle, SecondPage)), OverallBackground,
@@ -98,6 +100,7 @@ void DrawUnitAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& unit, H
                                       UnitBackground, FirstPage);
   DrawTestResult(doc, first, GetObjectField(unit, "test_result"), font, SectionScope::Unit);
   DrawDifficultyBars(first, SectionScope::Unit, GetArrayField(unit, "diff_list"));
+  DrawUnitAchievementBars(first, font, GetArrayField(unit, "sunit_list"), SectionScope::Unit);
   DrawDifficultyChart(doc, first, GetArrayField(unit, "diff_list"), SectionScope::Unit);
   AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, SecondPage)), UnitBackground,
               SecondPage);

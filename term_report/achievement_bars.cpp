@@ -1,0 +1,55 @@
+#include "term_report/achievement_bars.h"
+
+#include "json/json_fields.h"
+#include "pdfdraw/layout_grid.h"
+#include "pdfdraw/palette.h"
+#include "pdfdraw/text_box.h"
+#include "term_report/chart_artwork.h"
+#include "term_report/rate_bar.h"
+
+namespace veltra {
+namespace {
+
+// A middle dot (code page 949 bytes A1 A4) and a space before the name.
+constexpr const char* LabelBullet = "\xA1\xA4 ";
+constexpr const char* OverallNameKey = "unit_name";
+constexpr const char* UnitNameKey = "sunit_name";
+
+constexpr float LabelTextSize = 8.5f;
+constexpr double LabelGridLeft = 290;
+constexpr double LabelGridRight = 520;
+constexpr double FirstLabelGridBottom = 2810;
+
+constexpr double TrackGridLeft = 530;
+constexpr double TrackGridRight = 875;
+constexpr double FirstTrackGridTop = 2775;
+constexpr double FirstTrackGridBottom = 2793;
+// 55 and 18 grid pixels.
+constexpr float RowPitch = 13.199530f;
+constexpr float BarThickness = 4.319846f;
+
+}  // namespace
+
+void DrawUnitAchievementBars(HPDF_Page page, HPDF_Font font, const JsonArray& list, SectionScope scope) {
+  const bool overall = IsOverallScope(scope);
+  const HPDF_RGBColor colour = overall ? Palette.ColorBrightBlue : Palette.ColorOrange;
+  const char* nameKey = overall ? OverallNameKey : UnitNameKey;
+  const float trackLeft = GridXToPoints(TrackGridLeft);
+  RateBarRow track{trackLeft, GridYToPageY(FirstTrackGridBottom), GridYToPageY(FirstTrackGridTop),
+                   GridXToPoints(TrackGridRight) - trackLeft};
+  HPDF_Rect label{GridXToPoints(LabelGridLeft), GridYToPageY(FirstLabelGridBottom), GridXToPoints(LabelGridRight),
+                  0.0f};
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const JsonObject& element = list[i]->object;
+    if (i > 0) {
+      track.top = track.top - RowPitch;
+      label.bottom = label.bottom - RowPitch;
+      track.bottom = track.top - BarThickness;
+    }
+    FillRateBar(page, track, static_cast<float>(GetDoubleField(element, "achieve_rate")), colour);
+    DrawTextBox(page, font, LabelBullet + GetTextField(element, nameKey), LabelTextSize, label, Palette.ColorDarkGrey,
+                HPDF_TALIGN_LEFT);
+  }
+}
+
+}  // namespace veltra
