@@ -13,6 +13,7 @@
 #include "platform/font_files.h"
 #include "report/pdf_fonts.h"
 #include "term_report/achievement_bars.h"
+#include "term_report/course_progress.h"
 #include "term_report/difficulty_chart.h"
 #include "term_report/test_result_section.h"
 
@@ -87,6 +88,7 @@ void DrawOverallAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& over
   DrawTestResult(doc, first, GetObjectField(overallInfo, "test_result"), font, SectionScope::Overall);
   DrawDifficultyBars(first, SectionScope::Overall, GetArrayField(overallInfo, "diff_list"));
   DrawUnitAchievementBars(first, font, GetArrayField(overallInfo, "unit_list"), SectionScope::Overall);
+  DrawCourseProgress(doc, first, GetObjectField(overallInfo, "course_info"));
   DrawDifficultyChart(doc, first, GetArrayField(overallInfo, "diff_list"), SectionScope::Overall);
 
   AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(OverallPageTitle, SecondPage)), OverallBackground,
