@@ -13,6 +13,7 @@
 #include "platform/font_files.h"
 #include "report/pdf_fonts.h"
 #include "term_report/achievement_bars.h"
+#include "term_report/behaviour_section.h"
 #include "term_report/course_progress.h"
 #include "term_report/difficulty_chart.h"
 #include "term_report/test_result_section.h"
@@ -90,6 +91,7 @@ void DrawOverallAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& over
   DrawUnitAchievementBars(first, font, GetArrayField(overallInfo, "unit_list"), SectionScope::Overall);
   DrawCourseProgress(doc, first, GetObjectField(overallInfo, "course_info"));
   DrawDifficultyChart(doc, first, GetArrayField(overallInfo, "diff_list"), SectionScope::Overall);
+  DrawBehaviourAreas(doc, first, GetArrayField(overallInfo, "beh_area_list"), font, SectionScope::Overall);
 
   AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(OverallPageTitle, SecondPage)), OverallBackground,
               SecondPage);
@@ -104,6 +106,7 @@ void DrawUnitAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& unit, H
   DrawDifficultyBars(first, SectionScope::Unit, GetArrayField(unit, "diff_list"));
   DrawUnitAchievementBars(first, font, GetArrayField(unit, "sunit_list"), SectionScope::Unit);
   DrawDifficultyChart(doc, first, GetArrayField(unit, "diff_list"), SectionScope::Unit);
+  DrawBehaviourAreas(doc, first, GetArrayField(unit, "beh_area_list"), font, SectionScope::Unit);
   AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, SecondPage)), UnitBackground,
               SecondPage);
 }
