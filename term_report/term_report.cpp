@@ -16,7 +16,12 @@
 #include "term_report/behaviour_section.h"
 #include "term_report/course_progress.h"
 #include "term_report/difficulty_chart.h"
+#include "term_report/mentor_boxes.h"
+#include "term_report/pattern_tables.h"
 #include "term_report/test_result_section.h"
+#include "term_report/unit_header.h"
+#include "term_report/unit_study_counts.h"
+#include "term_report/unit_tables.h"
 
 namespace veltra {
 namespace {
@@ -30,6 +35,8 @@ constexpr const char* UnitPageTitle = "단원분석%zu-%d";
 constexpr const char* OverallBackground = "term_back";
 constexpr const char* UnitBackground = "unit_back";
 constexpr float OutlineZoom = 1.0f;
+// The lists of the second pages flow down from below the title band (grid y).
+constexpr float SecondPageFlowStart = 500.0f;
 
 enum PageOfPair { FirstPage = 1, SecondPage = 2 };
 
@@ -92,9 +99,15 @@ void DrawOverallAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& over
   DrawCourseProgress(doc, first, GetObjectField(overallInfo, "course_info"));
   DrawDifficultyChart(doc, first, GetArrayField(overallInfo, "diff_list"), SectionScope::Overall);
   DrawBehaviourAreas(doc, first, GetArrayField(overallInfo, "beh_area_list"), font, SectionScope::Overall);
+  DrawUnitListTable(first, font, GetArrayField(overallInfo, "unit_list"));
 
-  AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(OverallPageTitle, SecondPage)), OverallBackground,
-              SecondPage);
+  const HPDF_Page second =
+      AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(OverallPageTitle, SecondPage)), OverallBackground,
+                  SecondPage);
+  float flowY = DrawGoodUnitList(doc, second, font, GetArrayField(overallInfo, "good_unit_list"), SecondPageFlowStart);
+  flowY = DrawBadUnitList(doc, second, font, GetArrayField(overallInfo, "bad_unit_list"), flowY);
+  flowY = DrawUnitStudyCounts(doc, second, font, GetArrayField(overallInfo, "unit_study_cnt"), flowY);
+  DrawOverallMentorBox(doc, second, font, GetObjectField(overallInfo, "overall_mento"), flowY);
 }
 
 void DrawUnitAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& unit, HPDF_Font font, HPDF_Encoder encoder,
@@ -102,13 +115,19 @@ void DrawUnitAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& unit, H
   const std::size_t unitNumber = unitIndex + 1;
   const HPDF_Page first = AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, FirstPage)),
                                       UnitBackground, FirstPage);
+  DrawUnitHeader(first, font, GetObjectField(unit, "bunit_info"));
   DrawTestResult(doc, first, GetObjectField(unit, "test_result"), font, SectionScope::Unit);
   DrawDifficultyBars(first, SectionScope::Unit, GetArrayField(unit, "diff_list"));
   DrawUnitAchievementBars(first, font, GetArrayField(unit, "sunit_list"), SectionScope::Unit);
+  DrawUnitMentorBox(first, font, GetObjectField(unit, "bunit_info"));
   DrawDifficultyChart(doc, first, GetArrayField(unit, "diff_list"), SectionScope::Unit);
   DrawBehaviourAreas(doc, first, GetArrayField(unit, "beh_area_list"), font, SectionScope::Unit);
-  AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, SecondPage)), UnitBackground,
-              SecondPage);
+  DrawSmallUnitListTable(first, font, GetArrayField(unit, "sunit_list"));
+  const HPDF_Page second = AddTermPage(
+      doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, SecondPage)), UnitBackground, SecondPage);
+  float flowY = DrawGoodPatternList(doc, second, font, GetArrayField(unit, "good_pat_list"), SecondPageFlowStart);
+  flowY = DrawBadPatternList(doc, second, font, GetArrayField(unit, "bad_pat_list"), flowY);
+  DrawPatternListTable(doc, second, font, GetArrayField(unit, "pat_list"), flowY);
 }
 
 std::string BuildTermReport(HPDF_Doc doc, const JsonObject& request) {

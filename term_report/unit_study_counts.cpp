@@ -1,0 +1,11 @@
+#include "term_report/unit_study_counts.h"
+
+#include "term_report/list_layouts.h"
+
+namespace veltra {
+
+float DrawUnitStudyCounts(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY) {
+  return DrawTitledList(doc, page, font, UnitStudyCountLayout, units, flowY);
+}
+
+}  // namespace veltra

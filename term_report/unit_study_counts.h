@@ -1,0 +1,12 @@
+#pragma once
+#include <hpdf.h>
+
+#include "json/json_value.h"
+
+namespace veltra {
+
+// Four study counts per unit, below the worst units. Takes the flow y (grid, from the
+// top) and returns the one below what it drew.
+float DrawUnitStudyCounts(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY);
+
+}  // namespace veltra

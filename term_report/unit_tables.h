@@ -1,0 +1,16 @@
+#pragma once
+// The course's units: the table of all units on the first overall page, the best and
+// worst units with their averages on the second.
+#include <hpdf.h>
+
+#include "json/json_value.h"
+
+namespace veltra {
+
+void DrawUnitListTable(HPDF_Page page, HPDF_Font font, const JsonArray& units);
+
+// Take the flow y (grid, from the top) and return the one below what they drew.
+float DrawGoodUnitList(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY);
+float DrawBadUnitList(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY);
+
+}  // namespace veltra
