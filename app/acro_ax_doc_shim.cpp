@@ -19,6 +19,10 @@ CAcroAXDocShim::CAcroAXDocShim(QWidget* parent) : QPdfView(parent), document_(ne
   setDocument(document_);
 }
 
+// The document is a child, deleted after the view; when it closes it tells its view,
+// which by then is half gone.
+CAcroAXDocShim::~CAcroAXDocShim() { setDocument(nullptr); }
+
 void CAcroAXDocShim::ShowPagesOnly() { setPageMode(QPdfView::PageMode::MultiPage); }
 
 bool CAcroAXDocShim::LoadFile(const QString& path) { return document_->load(path) == QPdfDocument::Error::None; }

@@ -12,6 +12,7 @@ class CAcroAXDocShim : public QPdfView {
   static constexpr const char* WindowName = "AdobeWnd";
 
   explicit CAcroAXDocShim(QWidget* parent);
+  ~CAcroAXDocShim() override;
 
   // Pages only, one below the other, with no navigation pane beside them.
   void ShowPagesOnly();

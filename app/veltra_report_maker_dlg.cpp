@@ -35,6 +35,7 @@ CVeltraReportMakerDlg::CVeltraReportMakerDlg(QWidget* parent)
       m_aboutAction(new QAction(QString::fromUtf8(veltra::AboutItemText), this)) {
   setWindowTitle(veltra::ProgramName);
   setWindowIcon(m_hIcon);
+  move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
   const QFontMetrics metrics(font());
   resize(InitialWidthInDialogUnits * metrics.averageCharWidth() / DialogUnitsPerCharacterWidth,
          InitialHeightInDialogUnits * metrics.height() / DialogUnitsPerCharacterHeight);
