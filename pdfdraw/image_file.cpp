@@ -40,16 +40,32 @@ HPDF_Image LoadJpegImage(HPDF_Doc doc, const std::string& path) {
   });
 }
 
+// A picture with an alpha channel goes in as compressed colour samples with a
+// compressed soft mask; a fully opaque one needs no mask at all.
+HPDF_Image LoadSplitAlphaImage(HPDF_Doc doc, const PngInspection& png) {
+  constexpr HPDF_UINT BitsPerSample = 8;
+  const HPDF_ColorSpace colourSpace = png.colourChannels == 1 ? HPDF_CS_DEVICE_GRAY : HPDF_CS_DEVICE_RGB;
+  const HPDF_Image image =
+      HPDF_LoadRawImageFromMem(doc, png.colour.data(), png.width, png.height, colourSpace, BitsPerSample);
+  if (!png.alpha.empty()) {
+    const HPDF_Image mask =
+        HPDF_LoadRawImageFromMem(doc, png.alpha.data(), png.width, png.height, HPDF_CS_DEVICE_GRAY, BitsPerSample);
+    HPDF_Image_AddSMask(image, mask);
+  }
+  return image;
+}
+
 }  // namespace
 
 HPDF_Image LoadPngImage(HPDF_Doc doc, const std::string& path) {
   const std::string bytes = ReadFileBytes(path);
   return CachedImage(doc, bytes, [&] {
-    const PngCheck check = CheckPngData(bytes);
-    if (check != PngCheck::Usable) {
-      PdfErrorHandler(HPDF_INVALID_PNG_IMAGE, static_cast<HPDF_STATUS>(check), nullptr);
+    const PngInspection png = InspectPng(bytes);
+    if (png.verdict != PngCheck::Usable) {
+      PdfErrorHandler(HPDF_INVALID_PNG_IMAGE, static_cast<HPDF_STATUS>(png.verdict), nullptr);
     }
-    return HPDF_LoadPngImageFromMem(doc, Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
+    if (!png.hasAlpha) return HPDF_LoadPngImageFromMem(doc, Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
+    return LoadSplitAlphaImage(doc, png);
   });
 }
 

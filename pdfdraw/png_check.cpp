@@ -4,8 +4,6 @@
 
 #include <csetjmp>
 #include <cstring>
-#include <memory>
-#include <vector>
 
 namespace veltra {
 namespace {
@@ -14,6 +12,8 @@ constexpr int MaxSupportedBitDepth = 8;
 // Larger pictures than this are no artwork of ours, and the library's size arithmetic
 // is 32-bit.
 constexpr png_uint_32 MaxSideInPixels = 30000;
+constexpr std::size_t SignatureSize = 8;
+constexpr png_byte OpaqueAlpha = 0xFF;
 
 struct ByteReader {
   std::string_view bytes;
@@ -31,48 +31,71 @@ void SilentWarning(png_structp, png_const_charp) {}
 // A broken file is an expected outcome here, reported by the verdict, not on stderr.
 [[noreturn]] void SilentError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
+// Splits one row of colour+alpha samples into the two planes.
+void SplitRow(const std::vector<png_byte>& row, PngInspection& inspection, bool& opaque) {
+  const int channels = inspection.colourChannels + 1;
+  for (unsigned x = 0; x < inspection.width; ++x) {
+    const png_byte* pixel = row.data() + static_cast<std::size_t>(x) * channels;
+    inspection.colour.insert(inspection.colour.end(), pixel, pixel + inspection.colourChannels);
+    inspection.alpha.push_back(pixel[inspection.colourChannels]);
+    opaque = opaque && pixel[inspection.colourChannels] == OpaqueAlpha;
+  }
+}
+
 // libpng reports errors by longjmp; nothing with a destructor lives between the setjmp
-// and the calls that may jump, so the jump skips no clean-up.
-PngCheck Decode(ByteReader& reader, std::vector<png_byte>& row) {
+// and the calls that may jump (the vectors belong to the caller), so the jump skips no
+// clean-up.
+void Decode(ByteReader& reader, std::vector<png_byte>& row, PngInspection& inspection) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
-  if (!png) return PngCheck::Broken;
+  if (!png) return;
   png_infop info = png_create_info_struct(png);
   if (!info) {
     png_destroy_read_struct(&png, nullptr, nullptr);
-    return PngCheck::Broken;
+    return;
   }
-  volatile PngCheck verdict = PngCheck::Broken;
   if (setjmp(png_jmpbuf(png)) == 0) {
     png_set_read_fn(png, &reader, ReadBytes);
     png_read_info(png, info);
-    const png_uint_32 width = png_get_image_width(png, info);
-    const png_uint_32 height = png_get_image_height(png, info);
+    inspection.width = png_get_image_width(png, info);
+    inspection.height = png_get_image_height(png, info);
+    const int colourType = png_get_color_type(png, info);
     if (png_get_bit_depth(png, info) > MaxSupportedBitDepth ||
         png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || png_get_valid(png, info, PNG_INFO_tRNS) ||
-        width > MaxSideInPixels || height > MaxSideInPixels) {
-      verdict = PngCheck::Unsupported;
+        inspection.width > MaxSideInPixels || inspection.height > MaxSideInPixels) {
+      inspection.verdict = PngCheck::Unsupported;
     } else {
+      inspection.hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0;
+      inspection.colourChannels = (colourType & PNG_COLOR_MASK_COLOR) != 0 ? 3 : 1;
       row.resize(png_get_rowbytes(png, info));
-      for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, row.data(), nullptr);
+      bool opaque = true;
+      for (png_uint_32 y = 0; y < inspection.height; ++y) {
+        png_read_row(png, row.data(), nullptr);
+        if (inspection.hasAlpha) SplitRow(row, inspection, opaque);
+      }
       png_read_end(png, nullptr);
-      verdict = PngCheck::Usable;
+      if (opaque) inspection.alpha.clear();
+      inspection.verdict = PngCheck::Usable;
     }
   }
   png_destroy_read_struct(&png, &info, nullptr);
-  return verdict;
 }
 
 }  // namespace
 
-PngCheck CheckPngData(std::string_view bytes) {
-  constexpr std::size_t SignatureSize = 8;
+PngInspection InspectPng(std::string_view bytes) {
+  PngInspection inspection;
   if (bytes.size() < SignatureSize ||
       png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, SignatureSize) != 0) {
-    return PngCheck::Broken;
+    return inspection;
   }
   ByteReader reader{bytes};
   std::vector<png_byte> row;
-  return Decode(reader, row);
+  Decode(reader, row, inspection);
+  if (inspection.verdict != PngCheck::Usable) {
+    inspection.colour.clear();
+    inspection.alpha.clear();
+  }
+  return inspection;
 }
 
 }  // namespace veltra

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "pdfdraw/cell_text.h"
 #include "pdfdraw/image_file.h"
@@ -11,6 +12,7 @@
 #include "pdfdraw/wrapped_text.h"
 #include "report/library_error.h"
 #include "support/pdf_inspect.h"
+#include "support/png_pixels.h"
 #include "support/temp_folder.h"
 #include "support/test_document.h"
 
@@ -162,6 +164,24 @@ TEST(ImageFile, PlacesByTopLeftAndScalesFromTheGrid) {
   EXPECT_NEAR(placements[0].left, 10, 0.001);
   EXPECT_NEAR(placements[0].bottom, 800 - 417 / ArtworkScaleY, 0.001);
   EXPECT_TRUE(test::QpdfCheckClean(folder / "image.pdf"));
+}
+
+// Alpha pictures are split into colour and a soft mask, both compressed; an opaque one
+// needs no mask.
+TEST(ImageFile, AlphaPicturesGetACompressedMaskOnlyWhenTransparent) {
+  test::TemporaryFolder folder;
+  test::WriteSolidPng(folder / "opaque.png", 200, 100, 0xFF2B99D8);
+  test::WriteSolidPng(folder / "half.png", 200, 100, 0x802B99D8);
+  test::TestDocument document;
+  DrawImageFile(document.doc(), document.page(), folder / "opaque.png", 0, 800);
+  DrawImageFile(document.doc(), document.page(), folder / "half.png", 0, 600);
+  document.SaveAndFree(folder / "alpha.pdf");
+  const std::string content = test::UncompressedPdfText(folder / "alpha.pdf");
+  std::size_t masks = 0;
+  for (auto at = content.find("/SMask"); at != std::string::npos; at = content.find("/SMask", at + 1)) ++masks;
+  EXPECT_EQ(masks, 1u);
+  EXPECT_LT(std::filesystem::file_size(folder / "alpha.pdf"), 20000u) << "samples and mask are compressed";
+  EXPECT_TRUE(test::QpdfCheckClean(folder / "alpha.pdf"));
 }
 
 struct PictureCase {
