@@ -17,8 +17,9 @@ std::string ComposeChart(const std::string& backgroundPath, const std::string& f
     drawElements(graphics);
   }
   const std::string path = CreateReportOutputFolder() + PathSeparator + fileName;
-  // A chart that cannot be written is left out of the page by the missing file.
-  SavePngImage(path, canvas);
+  // A chart that could not be written is left out of the page: the file there may be
+  // an earlier report's chart of another learner.
+  if (SavePngImage(path, canvas) != ImageStatus::Ok) return {};
   return path;
 }
 

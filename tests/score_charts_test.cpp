@@ -82,5 +82,12 @@ TEST_F(ScoreCharts, MissingPicturesAreSkipped) {
   EXPECT_EQ(BuildScoreChart(50, 50), "");
 }
 
+TEST_F(ScoreCharts, AChartThatCannotBeWrittenIsNotPlaced) {
+  // Whatever stands under the chart's name (here something no file can replace) is
+  // never taken for this learner's chart.
+  std::filesystem::create_directories(folders_.reportFolder() + "/score_chart.png/occupied");
+  EXPECT_EQ(BuildScoreChart(50, 50), "");
+}
+
 }  // namespace
 }  // namespace veltra
