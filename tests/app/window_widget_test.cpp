@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPdfDocument>
 #include <QPdfPageRenderer>
@@ -145,6 +147,26 @@ TEST(ReportWindow, AboutItemIsOnTheContextMenuAndOnF1AndOpensTheAboutBox) {
                   });
   EXPECT_EQ(title, QString::fromUtf8(AboutTitle));
   EXPECT_TRUE(texts.contains(QString::fromUtf8(AboutVersionLine))) << texts.join("|").toStdString();
+}
+
+TEST(ReportWindow, RightClickOnTheReportOffersTheAboutItem) {
+  const test::ScopedDataFolders folders;
+  CVeltraReportMakerDlg dialog;
+  dialog.CreateReportViewer();
+  dialog.LoadReportIntoViewer(SavedScoreReport());
+  dialog.show();
+  ASSERT_NE(dialog.viewer(), nullptr);
+  QList<QAction*> offered;
+  QTimer::singleShot(0, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      offered = menu->actions();
+      menu->close();
+    }
+  });
+  QWidget* page = dialog.viewer()->viewport();
+  QContextMenuEvent click(QContextMenuEvent::Mouse, page->rect().center(), page->mapToGlobal(page->rect().center()));
+  QApplication::sendEvent(page, &click);
+  EXPECT_TRUE(offered.contains(dialog.aboutAction()));
 }
 
 TEST(ReportWindow, InitialisationReadsTheBlockAndRunsTheJob) {
