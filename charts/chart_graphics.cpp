@@ -100,10 +100,15 @@ void ChartGraphics::DrawImage(const ChartImage& image, const PixelRect& rect) {
                           static_cast<double>(image.height()) / rect.height);
   cairo_matrix_translate(&canvasToPicture, -rect.x, -rect.y);
   cairo_pattern_set_matrix(pattern.get(), &canvasToPicture);
-  // Edge pixels are repeated outward so that a stretched picture keeps sharp edges
-  // instead of fading into the transparent surroundings.
-  cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(pattern.get(), impl_->stretchFilter);
+  if (rect.width == image.width() && rect.height == image.height()) {
+    // A plain copy, which the library does many times faster than a filtered one.
+    cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_NEAREST);
+  } else {
+    // Edge pixels are repeated outward so that a stretched picture keeps sharp edges
+    // instead of fading into the transparent surroundings.
+    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern.get(), impl_->stretchFilter);
+  }
   CheckCairoStatus("cairo_pattern_set_matrix", cairo_pattern_status(pattern.get()));
 
   cairo_t* cairo = impl_->cairo.get();

@@ -29,6 +29,13 @@ std::vector<std::uint8_t> StraightRgba(cairo_surface_t* canvas, int width, int h
       const std::uint32_t pixel = row[x];
       const std::uint32_t alpha = pixel >> 24;
       if (alpha == 0) continue;
+      if (alpha == ChannelMax) {
+        out[0] = static_cast<std::uint8_t>(pixel >> 16);
+        out[1] = static_cast<std::uint8_t>(pixel >> 8);
+        out[2] = static_cast<std::uint8_t>(pixel);
+        out[3] = static_cast<std::uint8_t>(alpha);
+        continue;
+      }
       out[0] = Unpremultiply((pixel >> 16) & ChannelMax, alpha);
       out[1] = Unpremultiply((pixel >> 8) & ChannelMax, alpha);
       out[2] = Unpremultiply(pixel & ChannelMax, alpha);
