@@ -22,6 +22,8 @@ GObjectHandle<PangoContext> CreateTextContext(cairo_t* cairo) {
   GObjectHandle<PangoContext> context(cairo ? pango_cairo_create_context(cairo)
                                             : pango_font_map_create_context(pango_cairo_font_map_get_default()));
   pango_cairo_context_set_resolution(context.get(), CanvasDotsPerInch);
+  // Fallback fonts are chosen for Korean text whatever the user's locale says.
+  pango_context_set_language(context.get(), pango_language_from_string(ChartTextLanguage));
   // A chart picture is seen at any scale and on any screen: no colour fringes.
   FontOptionsHandle options(cairo_font_options_create());
   cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);

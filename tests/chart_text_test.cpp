@@ -99,9 +99,9 @@ TEST(ChartText, DrawsDarkInkBelowAndRightOfItsTopLeftCorner) {
   EXPECT_GE(ink.top, 20);
   EXPECT_LE(ink.left, 43);
   EXPECT_LE(ink.right, 40 + static_cast<int>(measured) + 1);
-  // 15 points are 20 pixels at 96 dpi; Hangul fills most of the em.
-  EXPECT_GE(ink.bottom - ink.top + 1, 15);
-  EXPECT_LE(ink.bottom - ink.top + 1, 22);
+  // 15 points are 20 pixels at 96 dpi (15 at 72 dpi); Hangul fills about the em.
+  EXPECT_GE(ink.bottom - ink.top + 1, 18);
+  EXPECT_LE(ink.bottom - ink.top + 1, 21);
   int dark = 0;
   for (int y = ink.top; y <= ink.bottom; ++y) {
     for (int x = ink.left; x <= ink.right; ++x) dark += pixels.alphaAt(x, y) == 0xFF && (pixels.at(x, y) & 0xFFFFFF) == 0;
