@@ -103,10 +103,16 @@ TEST(ChartText, DrawsDarkInkBelowAndRightOfItsTopLeftCorner) {
   EXPECT_GE(ink.bottom - ink.top + 1, 18);
   EXPECT_LE(ink.bottom - ink.top + 1, 21);
   int dark = 0;
+  int smoothed = 0;
   for (int y = ink.top; y <= ink.bottom; ++y) {
-    for (int x = ink.left; x <= ink.right; ++x) dark += pixels.alphaAt(x, y) == 0xFF && (pixels.at(x, y) & 0xFFFFFF) == 0;
+    for (int x = ink.left; x <= ink.right; ++x) {
+      const std::uint8_t alpha = pixels.alphaAt(x, y);
+      dark += alpha == 0xFF && (pixels.at(x, y) & 0xFFFFFF) == 0;
+      smoothed += alpha != 0 && alpha != 0xFF;
+    }
   }
   EXPECT_GT(dark, 40) << "solid black strokes";
+  EXPECT_GT(smoothed, 20) << "glyph edges are smoothed even at the default drawing quality";
 }
 
 TEST(MeasureTextWidth, GrowsWithTheTextAndTheSizeAndStopsAtTheMeasuringBox) {
