@@ -460,6 +460,12 @@ TEST(MentorBoxes, SampleCommentBelowItsTitleLineByLine) {
       EXPECT_NEAR(lines[i - 1] - lines[i], c.lineSize * 6 / GridScaleY, 0.05) << "line pitch, line " << i;
     }
     for (const test::PlacedText& text : texts) EXPECT_GT(text.left, c.left - 0.5) << text.text;
+    std::string shown;
+    for (const test::PlacedText& text : texts) shown += text.text;
+    const MentorSample& sample = MentorSampleText();
+    std::string comment = Cp949ToUtf8(std::isnan(c.resultGridY) ? sample.a + sample.b : sample.a + sample.b + sample.c);
+    std::erase_if(comment, [](char ch) { return ch == ' ' || ch == '\n'; });
+    EXPECT_EQ(shown, comment) << "every character, in order, even of lines a little wider than the box";
     const test::PlacedText* lineStart = test::FindText(texts, "잘한");
     ASSERT_NE(lineStart, nullptr);
     EXPECT_NEAR(lineStart->left, c.left, 0.6) << "a paragraph begins its own line without the joining space";
