@@ -10,7 +10,10 @@ namespace veltra {
 // such as the one in the name 똠).
 inline constexpr const char* KoreanTextEncoder = "KSCms-UHC-H";
 
-// Loads a TrueType file (not embedded) and returns its font with the Korean encoder.
+// Loads a TrueType file and returns its font with the Korean encoder. The glyphs the
+// report uses are embedded: a viewer that lacks the font, or that matches Korean
+// fonts by character set rather than by name, would otherwise draw the text in
+// whatever Korean font it finds first.
 HPDF_Font LoadKoreanFont(HPDF_Doc doc, const std::string& fontFile);
 
 }  // namespace veltra

@@ -131,8 +131,7 @@ void DrawUnitAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& unit, H
 }
 
 std::string BuildTermReport(HPDF_Doc doc, const JsonObject& request) {
-  const char* fontName = HPDF_LoadTTFontFromFile(doc, ResolveFontFile(TermFontPath).c_str(), HPDF_FALSE);
-  const HPDF_Font font = HPDF_GetFont(doc, fontName ? fontName : "", KoreanTextEncoder);
+  const HPDF_Font font = LoadKoreanFont(doc, ResolveFontFile(TermFontPath));
   HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
   HPDF_SetPageMode(doc, HPDF_PAGE_MODE_USE_OUTLINE);
   const HPDF_Encoder encoder = HPDF_GetEncoder(doc, KoreanTextEncoder);
