@@ -180,7 +180,16 @@ TEST(ImageFile, AlphaPicturesGetACompressedMaskOnlyWhenTransparent) {
   std::size_t masks = 0;
   for (auto at = content.find("/SMask"); at != std::string::npos; at = content.find("/SMask", at + 1)) ++masks;
   EXPECT_EQ(masks, 1u);
-  EXPECT_LT(std::filesystem::file_size(folder / "alpha.pdf"), 20000u) << "samples and mask are compressed";
+  // Every image stream, masks included, is compressed in the file as written.
+  const std::string written = test::ReadFile(folder / "alpha.pdf");
+  std::size_t images = 0;
+  for (auto at = written.find("/Subtype /Image"); at != std::string::npos; at = written.find("/Subtype /Image", at + 1)) {
+    const std::size_t dictionaryEnd = written.find(">>", at);
+    const std::size_t dictionaryStart = written.rfind("<<", at);
+    EXPECT_NE(written.substr(dictionaryStart, dictionaryEnd - dictionaryStart).find("/Filter"), std::string::npos);
+    ++images;
+  }
+  EXPECT_EQ(images, 3u) << "two colour images and one mask";
   EXPECT_TRUE(test::QpdfCheckClean(folder / "alpha.pdf"));
 }
 
