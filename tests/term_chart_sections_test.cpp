@@ -525,6 +525,11 @@ TEST_F(TermCharts, CourseProgressWithoutItsPictures) {
   EXPECT_EQ(pixels.at(10, 77), White) << "no line from a start that is no number";
   EXPECT_EQ(pixels.at(572, 68), Purple) << "the course marker at trunc(581.5 - 9)";
 
+  const JsonTree far = Parse(R"({"start_rate": 10, "end_rate": 1e30})");
+  DrawAndSave([&](test::TestDocument& d) { DrawCourseProgress(d.doc(), d.page(), far->object); });
+  EXPECT_EQ(test::ReadPngPixels(Output("course_progress.png")).at(1170, 77), 0xFFFF0000u)
+      << "an end far beyond the track: the line runs off the canvas";
+
   std::filesystem::remove(images_ + "course_progress.png");
   std::filesystem::remove_all(folders_.reportFolder());
   const JsonTree info = Parse(R"({"start_rate": 10, "end_rate": 50})");
@@ -653,6 +658,16 @@ TEST_F(TermCharts, RadarWithoutMarkersOrNumbers) {
   pixels = test::ReadPngPixels(BuildBehaviourChart({std::nanf(""), 50, 50, 50}, {}, SectionScope::Overall));
   ExpectMarker(pixels, 304, 189, Green, "right");
   EXPECT_EQ(pixels.at(276, 232), White) << "no learner polygon";
+
+  // A rate far beyond any canvas: the outline still runs toward it, off the canvas.
+  pixels = test::ReadPngPixels(BuildBehaviourChart({1e30f, 50, 50, 50}, {}, SectionScope::Overall));
+  // The edges from the left and right vertices (170 and 312, 197) to the top one run
+  // almost straight up.
+  for (const int x : {170, 311}) {
+    const std::uint32_t edge = pixels.at(x, 100);
+    EXPECT_GT((edge >> 16) & 0xFF, (edge >> 8) & 0xFF) << "an edge to the far vertex at x " << x;
+  }
+  EXPECT_EQ(pixels.at(241, 100), White);
 
   std::filesystem::remove(images_ + "beh_graph.png");
   EXPECT_EQ(BuildBehaviourChart({}, {}, SectionScope::Overall), "");
