@@ -17,6 +17,7 @@
 #include "platform/request_block.h"
 #include "platform/shared_memory.h"
 #include "platform/text_codec.h"
+#include "report/output_lock.h"
 #include "report/report_job.h"
 #include "report/request.h"
 
@@ -203,6 +204,15 @@ int RunBuild(const veltra::NarrowText& requestText, const std::optional<std::str
   veltra::PdfDocument document;
   if (!veltra::CreateReportDocument(document)) {
     std::cerr << "veltra-report: PDF Library call fail!\n";
+    return ExitLibraryFailure;
+  }
+  // The copy is made under the same lock as the job, so no other job can replace the
+  // saved report in between.
+  std::optional<veltra::OutputLock> outputLock;
+  try {
+    if (outputFile) outputLock.emplace();
+  } catch (const std::system_error& error) {
+    std::cerr << "veltra-report: cannot lock the report folder: " << error.what() << "\n";
     return ExitLibraryFailure;
   }
   const veltra::JobResult result = veltra::ReportJob(document, requestText);
