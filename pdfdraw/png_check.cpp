@@ -67,6 +67,11 @@ void Decode(ByteReader& reader, std::vector<png_byte>& row, PngInspection& inspe
       inspection.hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0;
       inspection.colourChannels = (colourType & PNG_COLOR_MASK_COLOR) != 0 ? 3 : 1;
       row.resize(png_get_rowbytes(png, info));
+      if (inspection.hasAlpha) {
+        const std::size_t pixels = static_cast<std::size_t>(inspection.width) * inspection.height;
+        inspection.colour.reserve(pixels * static_cast<std::size_t>(inspection.colourChannels));
+        inspection.alpha.reserve(pixels);
+      }
       bool opaque = true;
       for (png_uint_32 y = 0; y < inspection.height; ++y) {
         png_read_row(png, row.data(), nullptr);

@@ -1,5 +1,5 @@
 #pragma once
-// Part 7.4: a bulleted name and a thin achievement bar per unit (overall page) or per
+// A bulleted name and a thin achievement bar per unit (overall page) or per
 // small unit (unit page).
 #include <hpdf.h>
 

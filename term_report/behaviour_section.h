@@ -1,5 +1,5 @@
 #pragma once
-// Part 7.6: per behaviour area the question count and the learner's rate, and the
+// Per behaviour area the question count and the learner's rate, and the
 // four-axis radar chart of the learner against the average.
 #include <hpdf.h>
 

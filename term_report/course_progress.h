@@ -1,5 +1,5 @@
 #pragma once
-// Part 7.5: the course progress chart of the overall page: the track, a start and a
+// The course progress chart of the overall page: the track, a start and a
 // course marker, the red line between them and the current unit's name under it.
 #include <hpdf.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Part 7.3: the rate of every difficulty level as thin PDF bars and as a bar chart.
+// The rate of every difficulty level as thin PDF bars and as a bar chart.
 #include <hpdf.h>
 
 #include <array>

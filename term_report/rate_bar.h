@@ -12,8 +12,8 @@ struct RateBarRow {
   float trackWidth;
 };
 
-// The bar's width for `rate` percent of `trackWidth`, in single precision as the Parts
-// write it: (trackWidth x rate / 100 + left) - left. Not clamped; 0 for a rate that
+// The bar's width for `rate` percent of `trackWidth`, in single precision and computed
+// as (trackWidth x rate / 100 + left) - left. Not clamped; 0 for a rate that
 // gives no finite width (NaN or infinite), which the PDF could not hold.
 float RateBarWidth(const RateBarRow& row, float rate);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Part 7.2: the grade, study rate and achievement rate in large figures, and the chart
+// The grade, study rate and achievement rate in large figures, and the chart
 // of the learner's achievement against the average.
 #include <hpdf.h>
 

@@ -1,5 +1,5 @@
-// The chart sections of the term report's first pages (Parts 7.2 to 7.6): chart
-// pixels at the Parts' rectangles, texts and bars read back from the PDF, and the
+// The chart sections of the term report's first pages: chart
+// pixels at their designed rectangles, texts and bars read back from the PDF, and the
 // artwork each scope picks.
 #include <gtest/gtest.h>
 
@@ -199,7 +199,7 @@ void ExpectTexts(const std::string& pdf, const std::vector<ExpectedText>& expect
   }
 }
 
-// ---- Part 7.2 ----
+// ---- Test result and score chart ----
 
 TEST_F(TermCharts, TermScoreChartBarsByScope) {
   const struct {
@@ -283,7 +283,7 @@ TEST_F(TermCharts, TestResultTextsAndChartPlacement) {
   ExpectTexts(pdf, {{"0.0", 76.7788, 359.5072}, {"0.0", 163.1550, 359.5072}}, 18.0f, "empty test result");
 }
 
-// ---- Part 7.3 ----
+// ---- Difficulty bars and chart ----
 
 TEST_F(TermCharts, DifficultyBarsOnTheirTracks) {
   constexpr float Left = 127.1650f;
@@ -374,7 +374,7 @@ TEST_F(TermCharts, DifficultyChartSlots) {
   EXPECT_FALSE(std::filesystem::exists(Output("dif_chart.png")));
 }
 
-// ---- Part 7.4 ----
+// ---- Achievement rows ----
 
 TEST_F(TermCharts, AchievementRowsByScope) {
   constexpr float Left = 127.1650f;
@@ -424,7 +424,7 @@ TEST_F(TermCharts, AchievementRowsByScope) {
   EXPECT_TRUE(FilledRects(test::UncompressedPdfText(pdf)).empty());
 }
 
-// ---- Part 7.5 ----
+// ---- Course progress ----
 
 TEST(CourseLabel, TheRuleOfItsThreeCases) {
   const struct {
@@ -539,7 +539,7 @@ TEST_F(TermCharts, CourseProgressWithoutItsPictures) {
   EXPECT_FALSE(std::filesystem::exists(Output("course_progress.png")));
 }
 
-// ---- Part 7.6 ----
+// ---- Behaviour areas and radar ----
 
 TEST(RadarVertices, OnePointFourTwoPixelsPerPercent) {
   const std::array<PointF, RadarAxes> vertices = RadarVertices({100, 50, 25, 0});
