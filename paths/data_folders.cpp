@@ -1,7 +1,7 @@
 #include "paths/data_folders.h"
 
 #include "platform/file_system.h"
-#include "platform/special_folders.h"
+#include "platform/system_folders.h"
 
 namespace veltra {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/pdf_inspect.h"
+#include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 
 namespace veltra {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "report/output_lock.h"
-#include "support/pdf_inspect.h"
+#include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 
 extern char** environ;

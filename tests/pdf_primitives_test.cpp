@@ -11,7 +11,7 @@
 #include "pdfdraw/text_box.h"
 #include "pdfdraw/wrapped_text.h"
 #include "report/library_error.h"
-#include "support/pdf_inspect.h"
+#include "support/pdf_readback.h"
 #include "support/png_pixels.h"
 #include "support/temp_folder.h"
 #include "support/test_document.h"

@@ -6,7 +6,7 @@
 #include "report/library_error.h"
 #include "report/pdf_fonts.h"
 #include "report/report_job.h"
-#include "support/pdf_inspect.h"
+#include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 #include "support/test_document.h"
 

@@ -10,7 +10,7 @@
 #include "score_report/question_type_section.h"
 #include "score_report/score_summary.h"
 #include "support/comma_locale.h"
-#include "support/pdf_inspect.h"
+#include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 #include "support/test_document.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/text_codec.h"
 #include "report/report_job.h"
-#include "support/pdf_inspect.h"
+#include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 #include "support/test_document.h"
 

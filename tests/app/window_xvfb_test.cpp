@@ -13,7 +13,7 @@
 
 #include "platform/request_block.h"
 #include "platform/shared_memory.h"
-#include "support/pdf_inspect.h"
+#include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 #include "support/x_screen.h"
 

@@ -1,4 +1,4 @@
-#include "support/pdf_inspect.h"
+#include "support/pdf_readback.h"
 
 #include <sys/wait.h>
 
