@@ -107,6 +107,37 @@ TEST(TextBox, StandsOnTheBoxBottomWhateverItsTop) {
   EXPECT_LT(first->top, 566.0 + 12.6 + 2.0);
 }
 
+// The library's text rectangle draws nothing of a word wider than its box; such texts
+// are drawn smaller instead, inside the box.
+TEST(TextBox, TextWiderThanItsBoxIsDrawnSmallerNotDropped) {
+  test::TemporaryFolder folder;
+  test::TestDocument document;
+  DrawTextBox(document.page(), document.font(), Korean("연립일차방정식"), 8.5f, HPDF_Rect{100, 500, 155, 0},
+              Palette.ColorBlack, HPDF_TALIGN_LEFT);
+  HPDF_Rect cell{0, 400, 300, 0};
+  DrawCellText(document.page(), document.font(), 0, cell, 160, Palette.ColorCharcoal, "4294967295",
+               HPDF_TALIGN_CENTER);
+  DrawTextBox(document.page(), document.font(), "short", 8.5f, HPDF_Rect{100, 300, 155, 0}, Palette.ColorBlack,
+              HPDF_TALIGN_LEFT);
+  document.SaveAndFree(folder / "fit.pdf");
+  const auto texts = test::TextsOnPage(folder / "fit.pdf");
+  const struct {
+    const char* text;
+    double left;
+    double right;
+    double bottom;
+  } expected[] = {{"연립일차방정식", 100, 155, 500}, {"4294967295", 300, cell.right, 400}, {"short", 100, 155, 300}};
+  for (const auto& e : expected) {
+    const test::PlacedText* placed = test::FindText(texts, e.text);
+    ASSERT_NE(placed, nullptr) << e.text;
+    EXPECT_GE(placed->left, e.left - 0.5) << e.text;
+    EXPECT_LE(placed->right, e.right + 0.5) << e.text;
+    EXPECT_GT(placed->bottom, e.bottom - 2.5) << e.text;
+  }
+  const test::PlacedText* fitting = test::FindText(texts, "short");
+  EXPECT_GT(fitting->top - fitting->bottom, 8.0) << "a text that fits keeps its size";
+}
+
 struct WrappedResult {
   float bottomAfter;
   std::vector<test::PlacedText> lines;

@@ -1,0 +1,13 @@
+#pragma once
+#include <hpdf.h>
+
+#include "platform/text_codec.h"
+
+namespace veltra {
+
+// The size at which `text` fits `width` points on one line: `size` itself when it
+// fits, else a smaller one. The PDF library's text rectangle draws nothing of a word
+// that is wider than its box, so a long name or a ten-digit count would vanish.
+float FittedTextSize(HPDF_Font font, const NarrowText& text, float size, float width);
+
+}  // namespace veltra
