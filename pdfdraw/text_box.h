@@ -5,6 +5,11 @@
 
 namespace veltra {
 
+// The one way text reaches a page: a text object with font, size and fill colour,
+// and the library's text rectangle (left, top, right, bottom as in `rect`).
+void DrawTextRect(HPDF_Page page, HPDF_Font font, float size, HPDF_RGBColor colour, const HPDF_Rect& rect,
+                  const NarrowText& text, HPDF_TextAlignment align);
+
 // One line of text in a box one line (1.2 x size) high standing on box.bottom;
 // box.top is not read.
 void DrawTextBox(HPDF_Page page, HPDF_Font font, const NarrowText& text, float size, HPDF_Rect box,

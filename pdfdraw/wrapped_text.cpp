@@ -4,6 +4,8 @@
 #include <string>
 
 #include "pdfdraw/layout_grid.h"
+#include "pdfdraw/text_box.h"
+#include "pdfdraw/text_fit.h"
 
 namespace veltra {
 namespace {
@@ -17,29 +19,17 @@ constexpr float ThresholdSizeShare = 0.5f;
 constexpr double LineHeightPerPoint = 1.2;
 // The line pitch is 6 grid pixels per point of size.
 constexpr float LinePitchGridPxPerPoint = 6.0f;
-constexpr float GlyphUnitsPerEm = 1000.0f;
 constexpr float RoundingSlack = 0.5f;
 constexpr char LineBreak = '\n';
 constexpr char Space = ' ';
-
-float MeasureWidth(HPDF_Font font, const NarrowText& line) {
-  const HPDF_TextWidth measured =
-      HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(line.data()), static_cast<HPDF_UINT>(line.size()));
-  return static_cast<float>(measured.width);
-}
 
 void DrawLine(HPDF_Page page, HPDF_Font font, const HPDF_Rect& box, HPDF_RGBColor colour, const NarrowText& line,
               HPDF_TextAlignment align, float size) {
   const float top = static_cast<float>(box.bottom + size * LineHeightPerPoint);
   // The width rule lets a line grow past the box (at small sizes by several points);
   // the text rectangle must still hold all of it, or the library drops its last words.
-  const float lineWidth = MeasureWidth(font, line) * size / GlyphUnitsPerEm;
-  const float right = std::max(box.right, box.left + lineWidth + RoundingSlack);
-  HPDF_Page_BeginText(page);
-  HPDF_Page_SetFontAndSize(page, font, size);
-  HPDF_Page_SetRGBFill(page, colour.r, colour.g, colour.b);
-  HPDF_Page_TextRect(page, box.left, top, right, box.bottom, line.c_str(), align, nullptr);
-  HPDF_Page_EndText(page);
+  const float right = std::max(box.right, box.left + TextWidthInPoints(font, line, size) + RoundingSlack);
+  DrawTextRect(page, font, size, colour, HPDF_Rect{box.left, box.bottom, right, top}, line, align);
 }
 
 }  // namespace
@@ -69,7 +59,7 @@ void DrawWrappedText(HPDF_Page page, HPDF_Font font, HPDF_Rect& box, HPDF_RGBCol
     } else if (!(line.empty() && ch.size() == 1 && ch[0] == Space)) {
       line += ch;
       if (static_cast<float>(counter) > threshold - size * ThresholdSizeShare &&
-          MeasureWidth(font, line) / scale > width) {
+          GlyphUnitsWidth(font, line) / scale > width) {
         finishLine();
       }
     }
