@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "report/output_lock.h"
+#include "job/output_lock.h"
 
 namespace veltra {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/request_block.h"
-#include "report/pdf_document.h"
-#include "report/report_job.h"
+#include "pdf/pdf_document.h"
+#include "job/report_job.h"
 
 namespace veltra {
 

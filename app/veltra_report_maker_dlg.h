@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/block_job.h"
-#include "report/pdf_document.h"
+#include "pdf/pdf_document.h"
 
 class CAcroAXDocShim;
 class QAction;

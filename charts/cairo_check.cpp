@@ -1,6 +1,6 @@
 #include "charts/cairo_check.h"
 
-#include "report/library_error.h"
+#include "platform/library_error.h"
 
 namespace veltra {
 

@@ -11,6 +11,8 @@ constexpr const char* RoamingFolderName = "ROAMING";
 constexpr const char* LocalLowFolderName = "LOCALLOW";
 constexpr const char* DataFolderBelowRoot = "/brisquel/veltra";
 constexpr const char* ReportFolderName = "/report";
+constexpr const char* ScoreArtworkFolder = "/report/image/score_report/";
+constexpr const char* TermArtworkFolder = "/report/image/term_report/";
 
 std::string& ProgramFilesOverride() {
   static std::string folder;
@@ -31,6 +33,11 @@ std::string GetSpecialFolder(const std::string& name) {
 std::string GetProgramFilesDataFolder() { return GetSpecialFolder(ProgramFilesFolderName) + DataFolderBelowRoot; }
 
 std::string GetRoamingDataFolder() { return GetSpecialFolder(RoamingFolderName) + DataFolderBelowRoot; }
+
+std::string ArtworkPath(ArtworkSet set, std::string_view fileName) {
+  const char* folder = set == ArtworkSet::ScoreReport ? ScoreArtworkFolder : TermArtworkFolder;
+  return GetProgramFilesDataFolder() + folder + std::string(fileName);
+}
 
 void CreateDirectoryTree(const std::string& path) {
   if (path.empty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The input and output data folders and the creation of missing output folders.
 #include <string>
+#include <string_view>
 
 namespace veltra {
 
@@ -11,6 +12,12 @@ std::string GetSpecialFolder(const std::string& name);
 std::string GetProgramFilesDataFolder();
 // Output: chart images and the PDF.
 std::string GetRoamingDataFolder();
+
+// The two reports' artwork folders below the input folder.
+enum class ArtworkSet { ScoreReport, TermReport };
+// The artwork file `fileName` of `set`: GetProgramFilesDataFolder() +
+// "/report/image/score_report/" (or ".../term_report/") + fileName.
+std::string ArtworkPath(ArtworkSet set, std::string_view fileName);
 
 // Creates `path` and any missing parents, outermost first. Reports nothing: a folder
 // that cannot be created shows up later as a failed write.

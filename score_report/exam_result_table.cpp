@@ -14,7 +14,7 @@
 namespace veltra {
 namespace {
 
-constexpr const char* TitleFile = "/report/image/score_report/exam_result_title.png";
+constexpr const char* TitleFile = "exam_result_title.png";
 constexpr float TableLeft = 260.0f;
 constexpr float TableRight = 563.0f;
 constexpr float RowHeight = 15.0f;
@@ -86,9 +86,9 @@ void DrawExamTableRow(HPDF_Page page, HPDF_Font font, const JsonObject& entry, c
   DrawRow(page, font, box, fill, texts, RowKind::Data);
 }
 
-float DrawExamResultTable(HPDF_Doc doc, HPDF_Page page, const JsonArray& examList, HPDF_Font font, float yStart) {
+float DrawExamResultTable(PdfDocument& doc, HPDF_Page page, const JsonArray& examList, HPDF_Font font, float yStart) {
   float y = yStart - TitleDropBelowStart;
-  DrawImageFile(doc, page, GetProgramFilesDataFolder() + TitleFile, TableLeft, y);
+  DrawImageFile(doc, page, ArtworkPath(ArtworkSet::ScoreReport, TitleFile), TableLeft, y);
   y -= HeaderDropBelowTitle;
   DrawExamTableHeader(page, font, RowBox(y), Palette.ColorSkyBlueAlt);
   for (std::size_t i = 0; i < examList.size(); ++i) {

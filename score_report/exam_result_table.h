@@ -2,6 +2,7 @@
 #include <hpdf.h>
 
 #include "json/json_value.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 
@@ -11,6 +12,6 @@ void DrawExamTableRow(HPDF_Page page, HPDF_Font font, const JsonObject& entry, c
 
 // The title picture and the striped table of every question, starting below `yStart`
 // (the bottom of the last question-type label). Returns the bottom of the last row.
-float DrawExamResultTable(HPDF_Doc doc, HPDF_Page page, const JsonArray& examList, HPDF_Font font, float yStart);
+float DrawExamResultTable(PdfDocument& doc, HPDF_Page page, const JsonArray& examList, HPDF_Font font, float yStart);
 
 }  // namespace veltra

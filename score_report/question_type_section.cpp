@@ -21,7 +21,6 @@ constexpr float UnderlineLength = 123.0f;
 constexpr float HairlineWidth = 0.0f;
 constexpr const char* LetterNameSeparator = "  ";
 
-constexpr const char* ScoreArtworkFolder = "/report/image/score_report/";
 // Chart pixels: one group of two bars and a letter per entry.
 constexpr int FirstGroupX = 158;
 constexpr int GroupSpacing = 140;
@@ -38,10 +37,10 @@ constexpr float ChartTop = 740.0f;
 }  // namespace
 
 std::string BuildQuestionTypeChart(const JsonArray& patList) {
-  const std::string images = GetProgramFilesDataFolder() + ScoreArtworkFolder;
-  return ComposeChart(images + "pat_score_graph.png", "pat_score_chart.png", [&](ChartGraphics& graphics) {
-    const std::optional<ChartImage> learnerBar = LoadImageFile(images + "score_graph_bar1.png");
-    const std::optional<ChartImage> averageBar = LoadImageFile(images + "score_graph_bar2.png");
+  const auto artwork = [](std::string_view name) { return ArtworkPath(ArtworkSet::ScoreReport, name); };
+  return ComposeChart(artwork("pat_score_graph.png"), "pat_score_chart.png", [&](ChartGraphics& graphics) {
+    const std::optional<ChartImage> learnerBar = LoadImageFile(artwork("score_graph_bar1.png"));
+    const std::optional<ChartImage> averageBar = LoadImageFile(artwork("score_graph_bar2.png"));
     const ChartFont font = CreateChartFont(LetterSize);
     for (std::size_t i = 0; i < patList.size(); ++i) {
       const JsonObject& entry = patList[i]->object;
@@ -71,7 +70,7 @@ void DrawQuestionTypeLabel(HPDF_Page page, HPDF_Font font, const JsonObject& ent
   HPDF_Page_Stroke(page);
 }
 
-float DrawQuestionTypeSection(HPDF_Doc doc, HPDF_Page page, const JsonArray& patList, HPDF_Font font) {
+float DrawQuestionTypeSection(PdfDocument& doc, HPDF_Page page, const JsonArray& patList, HPDF_Font font) {
   DrawImageFile(doc, page, BuildQuestionTypeChart(patList), ChartLeft, ChartTop);
   HPDF_Rect box = FirstLabelRowAbove;
   for (std::size_t i = 0; i < patList.size(); ++i) {

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "json/json_value.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 
 // The lettered chart of scores per question type and the list naming each letter.
 // Returns the bottom of the last list row (the list's start when it is empty).
-float DrawQuestionTypeSection(HPDF_Doc doc, HPDF_Page page, const JsonArray& patList, HPDF_Font font);
+float DrawQuestionTypeSection(PdfDocument& doc, HPDF_Page page, const JsonArray& patList, HPDF_Font font);
 
 // One lettered pair of bars per entry on the chart background; the path of the written
 // chart, or empty text when there is no background.

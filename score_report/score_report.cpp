@@ -4,12 +4,13 @@
 
 #include "json/json_fields.h"
 #include "paths/data_folders.h"
+#include "pdf/pdf_images.h"
 #include "pdfdraw/image_file.h"
 #include "pdfdraw/palette.h"
 #include "pdfdraw/text_box.h"
 #include "platform/file_system.h"
 #include "platform/font_files.h"
-#include "report/pdf_fonts.h"
+#include "pdf/pdf_fonts.h"
 #include "score_report/difficulty_section.h"
 #include "score_report/exam_result_table.h"
 #include "score_report/question_type_section.h"
@@ -19,8 +20,8 @@ namespace veltra {
 namespace {
 
 constexpr const char* ScoreFontPath = "C:\\Windows\\Fonts\\NanumGothic.ttf";
-constexpr const char* BackgroundFile = "/report/image/score_report/score_back.png";
-constexpr const char* LogoFile = "/report/image/score_report/logo.png";
+constexpr const char* BackgroundFile = "score_back.png";
+constexpr const char* LogoFile = "logo.png";
 constexpr const char* OutputFileName = "/score_report.pdf";
 
 constexpr float HeaderTextSize = 10.5f;
@@ -44,8 +45,8 @@ constexpr float LowestTableBottomWithLogo = 80.0f;
 
 }  // namespace
 
-void DrawScoreBackground(HPDF_Doc doc, HPDF_Page page) {
-  const std::string path = GetProgramFilesDataFolder() + BackgroundFile;
+void DrawScoreBackground(PdfDocument& doc, HPDF_Page page) {
+  const std::string path = ArtworkPath(ArtworkSet::ScoreReport, BackgroundFile);
   if (!PathExists(path)) return;
   const HPDF_Image image = LoadPngImage(doc, path);
   HPDF_Page_DrawImage(page, image, 0, 0, HPDF_Page_GetWidth(page), HPDF_Page_GetHeight(page));
@@ -59,9 +60,8 @@ void DrawLearnerHeader(HPDF_Page page, HPDF_Font font, const JsonObject& userInf
   }
 }
 
-std::string BuildScoreReport(HPDF_Doc doc, const JsonObject& request) {
-  const HPDF_Page page = HPDF_AddPage(doc);
-  HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
+std::string BuildScoreReport(PdfDocument& doc, const JsonObject& request) {
+  const HPDF_Page page = AddA4Page(doc);
   DrawScoreBackground(doc, page);
   const HPDF_Font font = LoadKoreanFont(doc, ResolveFontFile(ScoreFontPath));
   DrawLearnerHeader(page, font, GetObjectField(request, "user_info"));
@@ -70,8 +70,9 @@ std::string BuildScoreReport(HPDF_Doc doc, const JsonObject& request) {
   const float labelsBottom = DrawQuestionTypeSection(doc, page, GetArrayField(request, "pat_list"), font);
   const float tableBottom = DrawExamResultTable(doc, page, GetArrayField(request, "exam_list"), font, labelsBottom);
   if (tableBottom > LowestTableBottomWithLogo) {
-    DrawImageFile(doc, page, GetProgramFilesDataFolder() + LogoFile, LogoLeft, tableBottom - LogoDropBelowTable);
+    DrawImageFile(doc, page, ArtworkPath(ArtworkSet::ScoreReport, LogoFile), LogoLeft, tableBottom - LogoDropBelowTable);
   }
+  doc.ThrowIfFailed();
   return CreateReportOutputFolder() + OutputFileName;
 }
 

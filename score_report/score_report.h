@@ -5,14 +5,15 @@
 #include <string>
 
 #include "json/json_value.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 
 // Adds and draws the page; returns the full path the report is to be saved under
 // (its folder exists when this returns). Does not save.
-std::string BuildScoreReport(HPDF_Doc doc, const JsonObject& request);
+std::string BuildScoreReport(PdfDocument& doc, const JsonObject& request);
 
-void DrawScoreBackground(HPDF_Doc doc, HPDF_Page page);
+void DrawScoreBackground(PdfDocument& doc, HPDF_Page page);
 void DrawLearnerHeader(HPDF_Page page, HPDF_Font font, const JsonObject& userInfo);
 
 }  // namespace veltra

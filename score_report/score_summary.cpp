@@ -21,7 +21,6 @@ constexpr float ScoreRowBottom = 416.0f;
 constexpr float QuestionCountRowBottom = 399.0f;
 constexpr float AnswerRateRowBottom = 382.0f;
 
-constexpr const char* ScoreArtworkFolder = "/report/image/score_report/";
 // Chart pixels: both bars stand on the same baseline.
 constexpr int LearnerBarX = 240;
 constexpr int AverageBarX = 280;
@@ -38,15 +37,15 @@ void DrawSummaryText(HPDF_Page page, HPDF_Font font, const NarrowText& text, flo
 }  // namespace
 
 std::string BuildScoreChart(float score, float avgScore) {
-  const std::string images = GetProgramFilesDataFolder() + ScoreArtworkFolder;
-  return ComposeChart(images + "score_graph.png", "score_chart.png", [&](ChartGraphics& graphics) {
-    graphics.DrawImage(LoadImageFile(images + "score_graph_bar1.png"), ScoreBarRect(LearnerBarX, score, ChartBaseline));
-    graphics.DrawImage(LoadImageFile(images + "score_graph_bar2.png"),
+  const auto artwork = [](std::string_view name) { return ArtworkPath(ArtworkSet::ScoreReport, name); };
+  return ComposeChart(artwork("score_graph.png"), "score_chart.png", [&](ChartGraphics& graphics) {
+    graphics.DrawImage(LoadImageFile(artwork("score_graph_bar1.png")), ScoreBarRect(LearnerBarX, score, ChartBaseline));
+    graphics.DrawImage(LoadImageFile(artwork("score_graph_bar2.png")),
                        ScoreBarRect(AverageBarX, avgScore, ChartBaseline));
   });
 }
 
-void DrawScoreSummary(HPDF_Doc doc, HPDF_Page page, const JsonObject& testResult, HPDF_Font font) {
+void DrawScoreSummary(PdfDocument& doc, HPDF_Page page, const JsonObject& testResult, HPDF_Font font) {
   const float score = static_cast<float>(GetDoubleField(testResult, "score"));
   const float avgScore = static_cast<float>(GetDoubleField(testResult, "avg_score"));
   DrawSummaryText(page, font, FormatFixed2(static_cast<double>(score)) + Cp949Text("점"), ScoreRowBottom,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "json/json_value.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 
@@ -13,6 +14,6 @@ namespace veltra {
 // path of the written chart, or empty text when there is no background.
 std::string BuildScoreChart(float score, float avgScore);
 
-void DrawScoreSummary(HPDF_Doc doc, HPDF_Page page, const JsonObject& testResult, HPDF_Font font);
+void DrawScoreSummary(PdfDocument& doc, HPDF_Page page, const JsonObject& testResult, HPDF_Font font);
 
 }  // namespace veltra

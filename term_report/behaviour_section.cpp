@@ -96,7 +96,7 @@ std::string BuildBehaviourChart(const RadarSeries& learner, const RadarSeries& a
   });
 }
 
-void DrawBehaviourAreas(HPDF_Doc doc, HPDF_Page page, const JsonArray& behAreaList, HPDF_Font font,
+void DrawBehaviourAreas(PdfDocument& doc, HPDF_Page page, const JsonArray& behAreaList, HPDF_Font font,
                         SectionScope scope) {
   RadarSeries learner{};
   RadarSeries average{};

@@ -10,6 +10,7 @@
 #include "charts/chart_graphics.h"
 #include "json/json_value.h"
 #include "term_report/section_scope.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 
@@ -18,7 +19,7 @@ inline constexpr std::size_t RadarAxes = 4;
 using RadarSeries = std::array<float, RadarAxes>;
 
 // A text row for every element of `behAreaList`; the radar takes the first four.
-void DrawBehaviourAreas(HPDF_Doc doc, HPDF_Page page, const JsonArray& behAreaList, HPDF_Font font,
+void DrawBehaviourAreas(PdfDocument& doc, HPDF_Page page, const JsonArray& behAreaList, HPDF_Font font,
                         SectionScope scope);
 
 // Writes beh_graph.png (both scopes) from the scope's background and returns its path;

@@ -6,15 +6,8 @@
 #include "paths/data_folders.h"
 
 namespace veltra {
-namespace {
 
-constexpr const char* TermArtworkFolder = "/report/image/term_report/";
-
-}  // namespace
-
-std::string TermArtworkPath(const std::string& fileName) {
-  return GetProgramFilesDataFolder() + TermArtworkFolder + fileName;
-}
+std::string TermArtworkPath(const std::string& fileName) { return ArtworkPath(ArtworkSet::TermReport, fileName); }
 
 std::optional<float> CanvasCoordinate(double value) {
   if (!std::isfinite(value)) return std::nullopt;

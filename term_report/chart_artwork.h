@@ -9,7 +9,7 @@
 
 namespace veltra {
 
-// GetProgramFilesDataFolder() + "/report/image/term_report/" + fileName.
+// The term report's artwork file `fileName`.
 std::string TermArtworkPath(const std::string& fileName);
 
 // Exactly 1 is Overall; every other value, even one outside the enumeration, is Unit.

@@ -55,7 +55,7 @@ float CourseLabelLeft(float lineEnd, float width) {
   return lineEnd - width * Half;
 }
 
-void DrawCourseProgress(HPDF_Doc doc, HPDF_Page page, const JsonObject& courseInfo) {
+void DrawCourseProgress(PdfDocument& doc, HPDF_Page page, const JsonObject& courseInfo) {
   const std::string chart =
       ComposeChart(TermArtworkPath(ChartBackground), ChartOutput, [&](ChartGraphics& graphics) {
         const float startRate = static_cast<float>(GetDoubleField(courseInfo, "start_rate"));

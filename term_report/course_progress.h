@@ -4,10 +4,11 @@
 #include <hpdf.h>
 
 #include "json/json_value.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 
-void DrawCourseProgress(HPDF_Doc doc, HPDF_Page page, const JsonObject& courseInfo);
+void DrawCourseProgress(PdfDocument& doc, HPDF_Page page, const JsonObject& courseInfo);
 
 // Where the label of measured width `width` starts for the line's end `lineEnd` (E):
 // right edge at 1113 when centring would pass 1163 - 50, else at 50 when the label's

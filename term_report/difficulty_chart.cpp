@@ -69,7 +69,7 @@ void DrawDifficultyBars(HPDF_Page page, SectionScope scope, const JsonArray& dif
   }
 }
 
-void DrawDifficultyChart(HPDF_Doc doc, HPDF_Page page, const JsonArray& diffList, SectionScope scope) {
+void DrawDifficultyChart(PdfDocument& doc, HPDF_Page page, const JsonArray& diffList, SectionScope scope) {
   const DifficultySlots slots = ReadDifficultySlots(diffList);
   const std::size_t bars = std::min(diffList.size(), DifficultyChartSlots);
   const char* barFile = IsOverallScope(scope) ? OverallBar : UnitBar;

@@ -7,6 +7,7 @@
 #include "charts/chart_geometry.h"
 #include "json/json_value.h"
 #include "term_report/section_scope.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 
@@ -15,7 +16,7 @@ void DrawDifficultyBars(HPDF_Page page, SectionScope scope, const JsonArray& dif
 
 // Composes dif_chart.png with a bar per slot and places it. The chart has four slots:
 // the first four elements fill them and further elements are left out of the chart.
-void DrawDifficultyChart(HPDF_Doc doc, HPDF_Page page, const JsonArray& diffList, SectionScope scope);
+void DrawDifficultyChart(PdfDocument& doc, HPDF_Page page, const JsonArray& diffList, SectionScope scope);
 
 inline constexpr std::size_t DifficultyChartSlots = 4;
 using DifficultySlots = std::array<float, DifficultyChartSlots>;

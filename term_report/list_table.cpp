@@ -67,7 +67,7 @@ float DrawListTable(HPDF_Page page, HPDF_Font font, const ListTableLayout& layou
   return rows.empty() ? layout.firstBandTop : bottom;
 }
 
-float DrawTitledList(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const TitledListLayout& layout,
+float DrawTitledList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const TitledListLayout& layout,
                      const JsonArray& rows, float flowY, const AverageColumnDrawer& drawAverages,
                      const RowDecoration& decorateRow) {
   const float titleTop = FlowYToPageY(flowY);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "json/json_value.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 
@@ -60,7 +61,7 @@ using AverageColumnDrawer = std::function<void(const JsonArray& rows)>;
 
 // Takes and returns a grid y (from the top edge). An empty list draws nothing and
 // returns its flow y.
-float DrawTitledList(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const TitledListLayout& layout,
+float DrawTitledList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const TitledListLayout& layout,
                      const JsonArray& rows, float flowY, const AverageColumnDrawer& drawAverages = {},
                      const RowDecoration& decorateRow = {});
 

@@ -27,7 +27,7 @@ constexpr float UnitTextSize = 8.0f;
 
 }  // namespace
 
-float DrawOverallMentorBox(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonObject&, float flowY) {
+float DrawOverallMentorBox(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonObject&, float flowY) {
   const float titleTop = FlowYToPageY(flowY);
   const float titleHeight =
       DrawImageFile(doc, page, TermArtworkPath(OverallTitleFile), GridXToPoints(OverallTitleLeftPx), titleTop);

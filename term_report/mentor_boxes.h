@@ -4,11 +4,12 @@
 #include <hpdf.h>
 
 #include "json/json_value.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 
 // Takes the flow y (grid, from the top); returns the grid y of the top of its text area.
-float DrawOverallMentorBox(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonObject& mentor, float flowY);
+float DrawOverallMentorBox(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonObject& mentor, float flowY);
 void DrawUnitMentorBox(HPDF_Page page, HPDF_Font font, const JsonObject& unitInfo);
 
 }  // namespace veltra

@@ -27,19 +27,19 @@ void DrawSmallUnitListTable(HPDF_Page page, HPDF_Font font, const JsonArray& sma
   DrawListTable(page, font, SmallUnitListLayout, smallUnits);
 }
 
-float DrawGoodPatternList(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonArray& patterns, float flowY) {
+float DrawGoodPatternList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& patterns, float flowY) {
   return DrawTitledList(doc, page, font, GoodPatternListLayout, patterns, flowY, [&](const JsonArray& rows) {
     DrawPatternRates(page, font, rows, AverageColumnAt(GoodAverageFirstBaselinePx));
   });
 }
 
-float DrawBadPatternList(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonArray& patterns, float flowY) {
+float DrawBadPatternList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& patterns, float flowY) {
   return DrawTitledList(doc, page, font, BadPatternListLayout, patterns, flowY, [&](const JsonArray& rows) {
     DrawPatternRates(page, font, rows, AverageColumnAt(BadAverageFirstBaselinePx));
   });
 }
 
-float DrawPatternListTable(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonArray& patterns, float flowY) {
+float DrawPatternListTable(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& patterns, float flowY) {
   const float lampLeft = GridXToPoints(LampLeftPx);
   const float lampLift = GridHeightToPoints(LampTopAboveBaselinePx);
   return DrawTitledList(doc, page, font, PatternListLayout, patterns, flowY, {},

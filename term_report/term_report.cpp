@@ -4,6 +4,7 @@
 
 #include "json/json_fields.h"
 #include "paths/data_folders.h"
+#include "pdf/pdf_images.h"
 #include "pdfdraw/image_file.h"
 #include "pdfdraw/layout_grid.h"
 #include "pdfdraw/palette.h"
@@ -11,7 +12,7 @@
 #include "platform/c_locale.h"
 #include "platform/file_system.h"
 #include "platform/font_files.h"
-#include "report/pdf_fonts.h"
+#include "pdf/pdf_fonts.h"
 #include "term_report/achievement_bars.h"
 #include "term_report/behaviour_section.h"
 #include "term_report/course_progress.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr const char* TermFontPath = "C:\\Windows\\Fonts\\H2GTRM.TTF";
 constexpr const char* OutputFileName = "/term_report.pdf";
-constexpr const char* TermArtworkFolder = "/report/image/term_report/";
 constexpr const char* OutlineRootTitle = "종합보고서";
 constexpr const char* OverallPageTitle = "종합분석1-%d";
 constexpr const char* UnitPageTitle = "단원분석%zu-%d";
@@ -56,23 +56,22 @@ constexpr std::array LearnerHeaderFields = {
 
 // Adds an A4 page with its outline entry under `root` (showing the top of the page at
 // 100 %) and its background.
-HPDF_Page AddTermPage(HPDF_Doc doc, HPDF_Outline root, HPDF_Encoder encoder, const NarrowText& title,
+HPDF_Page AddTermPage(PdfDocument& doc, HPDF_Outline root, HPDF_Encoder encoder, const NarrowText& title,
                       const char* backgroundBaseName, PageOfPair number) {
-  const HPDF_Page page = HPDF_AddPage(doc);
-  HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
-  const HPDF_Outline entry = HPDF_CreateOutline(doc, root, title.c_str(), encoder);
+  const HPDF_Page page = AddA4Page(doc);
+  const HPDF_Outline entry = HPDF_CreateOutline(doc.get(), root, title.c_str(), encoder);
   const HPDF_Destination destination = HPDF_Page_CreateDestination(page);
   HPDF_Destination_SetXYZ(destination, 0, HPDF_Page_GetHeight(page), OutlineZoom);
   HPDF_Outline_SetDestination(entry, destination);
+  doc.ThrowIfFailed();
   DrawTermBackground(doc, page, backgroundBaseName, number);
   return page;
 }
 
 }  // namespace
 
-void DrawTermBackground(HPDF_Doc doc, HPDF_Page page, const std::string& baseName, int number) {
-  const std::string path =
-      GetProgramFilesDataFolder() + TermArtworkFolder + baseName + FormatInCLocale("%d", number) + ".png";
+void DrawTermBackground(PdfDocument& doc, HPDF_Page page, const std::string& baseName, int number) {
+  const std::string path = ArtworkPath(ArtworkSet::TermReport, baseName + FormatInCLocale("%d", number) + ".png");
   if (!PathExists(path)) return;
   const HPDF_Image image = LoadImageByName(doc, path);
   HPDF_Page_DrawImage(page, image, 0, 0, HPDF_Page_GetWidth(page), HPDF_Page_GetHeight(page));
@@ -87,7 +86,7 @@ void DrawTermLearnerHeader(HPDF_Page page, HPDF_Font font, const JsonObject& use
   }
 }
 
-void DrawOverallAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& overallInfo, HPDF_Font font,
+void DrawOverallAnalysis(PdfDocument& doc, HPDF_Outline root, const JsonObject& overallInfo, HPDF_Font font,
                          HPDF_Encoder encoder) {
   const HPDF_Page first =
       AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(OverallPageTitle, FirstPage)), OverallBackground,
@@ -100,6 +99,7 @@ void DrawOverallAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& over
   DrawDifficultyChart(doc, first, GetArrayField(overallInfo, "diff_list"), SectionScope::Overall);
   DrawBehaviourAreas(doc, first, GetArrayField(overallInfo, "beh_area_list"), font, SectionScope::Overall);
   DrawUnitListTable(first, font, GetArrayField(overallInfo, "unit_list"));
+  doc.ThrowIfFailed();
 
   const HPDF_Page second =
       AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(OverallPageTitle, SecondPage)), OverallBackground,
@@ -108,9 +108,10 @@ void DrawOverallAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& over
   flowY = DrawBadUnitList(doc, second, font, GetArrayField(overallInfo, "bad_unit_list"), flowY);
   flowY = DrawUnitStudyCounts(doc, second, font, GetArrayField(overallInfo, "unit_study_cnt"), flowY);
   DrawOverallMentorBox(doc, second, font, GetObjectField(overallInfo, "overall_mento"), flowY);
+  doc.ThrowIfFailed();
 }
 
-void DrawUnitAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& unit, HPDF_Font font, HPDF_Encoder encoder,
+void DrawUnitAnalysis(PdfDocument& doc, HPDF_Outline root, const JsonObject& unit, HPDF_Font font, HPDF_Encoder encoder,
                       std::size_t unitIndex) {
   const std::size_t unitNumber = unitIndex + 1;
   const HPDF_Page first = AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, FirstPage)),
@@ -123,20 +124,23 @@ void DrawUnitAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& unit, H
   DrawDifficultyChart(doc, first, GetArrayField(unit, "diff_list"), SectionScope::Unit);
   DrawBehaviourAreas(doc, first, GetArrayField(unit, "beh_area_list"), font, SectionScope::Unit);
   DrawSmallUnitListTable(first, font, GetArrayField(unit, "sunit_list"));
+  doc.ThrowIfFailed();
   const HPDF_Page second = AddTermPage(
       doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, SecondPage)), UnitBackground, SecondPage);
   float flowY = DrawGoodPatternList(doc, second, font, GetArrayField(unit, "good_pat_list"), SecondPageFlowStart);
   flowY = DrawBadPatternList(doc, second, font, GetArrayField(unit, "bad_pat_list"), flowY);
   DrawPatternListTable(doc, second, font, GetArrayField(unit, "pat_list"), flowY);
+  doc.ThrowIfFailed();
 }
 
-std::string BuildTermReport(HPDF_Doc doc, const JsonObject& request) {
+std::string BuildTermReport(PdfDocument& doc, const JsonObject& request) {
   const HPDF_Font font = LoadKoreanFont(doc, ResolveFontFile(TermFontPath));
-  HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
-  HPDF_SetPageMode(doc, HPDF_PAGE_MODE_USE_OUTLINE);
-  const HPDF_Encoder encoder = HPDF_GetEncoder(doc, KoreanTextEncoder);
-  const HPDF_Outline root = HPDF_CreateOutline(doc, nullptr, Cp949Text(OutlineRootTitle).c_str(), encoder);
+  HPDF_SetCompressionMode(doc.get(), HPDF_COMP_ALL);
+  HPDF_SetPageMode(doc.get(), HPDF_PAGE_MODE_USE_OUTLINE);
+  const HPDF_Encoder encoder = HPDF_GetEncoder(doc.get(), KoreanTextEncoder);
+  const HPDF_Outline root = HPDF_CreateOutline(doc.get(), nullptr, Cp949Text(OutlineRootTitle).c_str(), encoder);
   HPDF_Outline_SetOpened(root, HPDF_TRUE);
+  doc.ThrowIfFailed();
 
   DrawOverallAnalysis(doc, root, GetObjectField(request, "overall_info"), font, encoder);
   const JsonArray units = GetArrayField(request, "unit_list");

@@ -5,21 +5,22 @@
 #include <string>
 
 #include "json/json_value.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 
 // Adds and draws every page; returns the full path the report is to be saved under
 // (its folder exists when this returns). Does not save.
-std::string BuildTermReport(HPDF_Doc doc, const JsonObject& request);
+std::string BuildTermReport(PdfDocument& doc, const JsonObject& request);
 
-void DrawOverallAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& overallInfo, HPDF_Font font,
+void DrawOverallAnalysis(PdfDocument& doc, HPDF_Outline root, const JsonObject& overallInfo, HPDF_Font font,
                          HPDF_Encoder encoder);
 // `unitIndex` counts from 0.
-void DrawUnitAnalysis(HPDF_Doc doc, HPDF_Outline root, const JsonObject& unit, HPDF_Font font, HPDF_Encoder encoder,
+void DrawUnitAnalysis(PdfDocument& doc, HPDF_Outline root, const JsonObject& unit, HPDF_Font font, HPDF_Encoder encoder,
                       std::size_t unitIndex);
 
 // Stretches "<base name><number>.png" of the term artwork over the page, if it exists.
-void DrawTermBackground(HPDF_Doc doc, HPDF_Page page, const std::string& baseName, int number);
+void DrawTermBackground(PdfDocument& doc, HPDF_Page page, const std::string& baseName, int number);
 void DrawTermLearnerHeader(HPDF_Page page, HPDF_Font font, const JsonObject& userInfo);
 
 }  // namespace veltra

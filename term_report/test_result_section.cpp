@@ -70,7 +70,7 @@ std::string BuildTermScoreChart(SectionScope scope, float achievement, float ave
   });
 }
 
-void DrawTestResult(HPDF_Doc doc, HPDF_Page page, const JsonObject& testResult, HPDF_Font font, SectionScope scope) {
+void DrawTestResult(PdfDocument& doc, HPDF_Page page, const JsonObject& testResult, HPDF_Font font, SectionScope scope) {
   const float achievement = static_cast<float>(GetDoubleField(testResult, "achieve_rate"));
   const float average = static_cast<float>(GetDoubleField(testResult, "avg_rate"));
   DrawResultText(page, font, GetTextField(testResult, "grade"), GradeTextSize, GradeGridLeft, GradeGridRight,

@@ -8,10 +8,11 @@
 #include "charts/chart_geometry.h"
 #include "json/json_value.h"
 #include "term_report/section_scope.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 
-void DrawTestResult(HPDF_Doc doc, HPDF_Page page, const JsonObject& testResult, HPDF_Font font, SectionScope scope);
+void DrawTestResult(PdfDocument& doc, HPDF_Page page, const JsonObject& testResult, HPDF_Font font, SectionScope scope);
 
 // Writes score_chart.png (Overall) or unit_score_chart.png (Unit) into the report
 // folder from the scope's artwork and returns its path; empty text, and no file, when

@@ -4,7 +4,7 @@
 
 namespace veltra {
 
-float DrawUnitStudyCounts(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY) {
+float DrawUnitStudyCounts(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY) {
   return DrawTitledList(doc, page, font, UnitStudyCountLayout, units, flowY);
 }
 

@@ -2,11 +2,12 @@
 #include <hpdf.h>
 
 #include "json/json_value.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 
 // Four study counts per unit, below the worst units. Takes the flow y (grid, from the
 // top) and returns the one below what it drew.
-float DrawUnitStudyCounts(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY);
+float DrawUnitStudyCounts(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY);
 
 }  // namespace veltra

@@ -16,13 +16,13 @@ void DrawUnitListTable(HPDF_Page page, HPDF_Font font, const JsonArray& units) {
   DrawListTable(page, font, UnitListLayout, units);
 }
 
-float DrawGoodUnitList(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY) {
+float DrawGoodUnitList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY) {
   return DrawTitledList(doc, page, font, GoodUnitListLayout, units, flowY, [&](const JsonArray& rows) {
     DrawStudyPatternRates(page, font, rows, AverageColumnAt(GoodAverageFirstBaselinePx));
   });
 }
 
-float DrawBadUnitList(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY) {
+float DrawBadUnitList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY) {
   return DrawTitledList(doc, page, font, BadUnitListLayout, units, flowY, [&](const JsonArray& rows) {
     DrawStudyPatternRates(page, font, rows, AverageColumnAt(BadAverageFirstBaselinePx));
   });

@@ -4,13 +4,14 @@
 #include <hpdf.h>
 
 #include "json/json_value.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 
 void DrawUnitListTable(HPDF_Page page, HPDF_Font font, const JsonArray& units);
 
 // Take the flow y (grid, from the top) and return the one below what they drew.
-float DrawGoodUnitList(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY);
-float DrawBadUnitList(HPDF_Doc doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY);
+float DrawGoodUnitList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY);
+float DrawBadUnitList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY);
 
 }  // namespace veltra

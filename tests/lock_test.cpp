@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "report/output_lock.h"
+#include "job/output_lock.h"
 #include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 

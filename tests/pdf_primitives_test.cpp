@@ -10,7 +10,7 @@
 #include "pdfdraw/pie_slice.h"
 #include "pdfdraw/text_box.h"
 #include "pdfdraw/wrapped_text.h"
-#include "report/library_error.h"
+#include "platform/library_error.h"
 #include "support/pdf_readback.h"
 #include "support/png_pixels.h"
 #include "support/temp_folder.h"

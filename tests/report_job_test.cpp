@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "platform/text_codec.h"
-#include "report/library_error.h"
-#include "report/pdf_fonts.h"
-#include "report/report_job.h"
+#include "platform/library_error.h"
+#include "pdf/pdf_fonts.h"
+#include "job/report_job.h"
 #include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 #include "support/test_document.h"

@@ -4,7 +4,7 @@
 
 #include "paths/data_folders.h"
 #include "platform/text_codec.h"
-#include "report/report_job.h"
+#include "job/report_job.h"
 #include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 #include "support/test_document.h"

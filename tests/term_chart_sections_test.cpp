@@ -13,7 +13,7 @@
 #include "json/json_fields.h"
 #include "json/json_parse.h"
 #include "platform/text_codec.h"
-#include "report/report_job.h"
+#include "job/report_job.h"
 #include "support/pdf_readback.h"
 #include "support/png_pixels.h"
 #include "support/temp_folder.h"

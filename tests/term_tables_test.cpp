@@ -10,7 +10,7 @@
 
 #include "json/json_parse.h"
 #include "platform/text_codec.h"
-#include "report/report_job.h"
+#include "job/report_job.h"
 #include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 #include "support/test_document.h"

@@ -20,7 +20,7 @@
 #include "app/veltra_report_maker_dlg.h"
 #include "app/window_texts.h"
 #include "platform/shared_memory.h"
-#include "report/report_job.h"
+#include "job/report_job.h"
 #include "support/temp_folder.h"
 
 namespace veltra {

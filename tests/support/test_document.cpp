@@ -7,19 +7,18 @@
 #include <vector>
 
 #include "platform/font_files.h"
-#include "report/pdf_fonts.h"
+#include "pdf/pdf_fonts.h"
 
 namespace veltra::test {
 
 TestDocument::TestDocument() {
   if (!CreateReportDocument(document_)) throw std::runtime_error("no document");
-  page_ = HPDF_AddPage(document_.get());
-  HPDF_Page_SetSize(page_, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
-  font_ = LoadKoreanFont(document_.get(), ResolveFontFile("C:\\Windows\\Fonts\\NanumGothic.ttf"));
+  page_ = AddA4Page(document_);
+  font_ = LoadKoreanFont(document_, ResolveFontFile("C:\\Windows\\Fonts\\NanumGothic.ttf"));
 }
 
 void TestDocument::SaveAndFree(const std::string& path) {
-  SaveDocument(document_.get(), path);
+  SaveDocument(document_, path);
   document_.Free();
 }
 

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "report/pdf_document.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra::test {
 
 class TestDocument {
  public:
   TestDocument();
-  HPDF_Doc doc() const { return document_.get(); }
+  PdfDocument& doc() { return document_; }
   HPDF_Page page() const { return page_; }
   HPDF_Font font() const { return font_; }
   // Saves into `path` and frees the document.

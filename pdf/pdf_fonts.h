@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "pdf/pdf_document.h"
+
 namespace veltra {
 
 // The encoder of every Korean text in the reports: code page 949 with all of its
@@ -14,6 +16,7 @@ inline constexpr const char* KoreanTextEncoder = "KSCms-UHC-H";
 // report uses are embedded: a viewer that lacks the font, or that matches Korean
 // fonts by character set rather than by name, would otherwise draw the text in
 // whatever Korean font it finds first.
-HPDF_Font LoadKoreanFont(HPDF_Doc doc, const std::string& fontFile);
+// Throws LibraryError when the font cannot be loaded.
+HPDF_Font LoadKoreanFont(PdfDocument& doc, const std::string& fontFile);
 
 }  // namespace veltra

@@ -1,4 +1,4 @@
-#include "report/library_error.h"
+#include "platform/library_error.h"
 
 #include "platform/c_locale.h"
 

@@ -1,43 +1,34 @@
-#include "report/report_job.h"
+#include "job/report_job.h"
 
 #include <new>
 
-#include "report/library_error.h"
-#include "report/output_lock.h"
-#include "score_report/score_report.h"
-#include "term_report/term_report.h"
+#include "job/output_lock.h"
+#include "job/report_kinds.h"
+#include "platform/library_error.h"
 
 namespace veltra {
 namespace {
-
-using ReportBuilder = std::string (*)(HPDF_Doc doc, const JsonObject& request);
-
-ReportBuilder FindReportBuilder(int reportType) {
-  if (reportType == static_cast<int>(ReportType::Score)) return BuildScoreReport;
-  if (reportType == static_cast<int>(ReportType::Term)) return BuildTermReport;
-  return nullptr;
-}
 
 JobResult Build(PdfDocument& document, const ParsedRequest& request) {
   JobResult result;
   result.verdict = request.verdict;
   result.reportType = request.reportType;
-  const ReportBuilder builder = FindReportBuilder(request.reportType);
-  if (!builder) {
+  const ReportKind* kind = FindReportKind(request.reportType);
+  if (!kind) {
     result.outcome = JobOutcome::NoReportForType;
     result.message = "no report for report_type " + std::to_string(request.reportType);
     // The output path stays empty and the library refuses to save there, printing its
     // error line as for any failed save.
     try {
-      SaveDocument(document.get(), std::string());
+      SaveDocument(document, std::string());
     } catch (const LibraryError&) {
     }
     return result;
   }
   const OutputLock outputLock;
   try {
-    const std::string outputPath = builder(document.get(), request.root->object);
-    SaveDocument(document.get(), outputPath);
+    const std::string outputPath = kind->build(document, request.root->object);
+    SaveDocument(document, outputPath);
     result.outcome = JobOutcome::Saved;
     result.savedPath = outputPath;
   } catch (const LibraryError& error) {

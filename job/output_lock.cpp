@@ -1,4 +1,4 @@
-#include "report/output_lock.h"
+#include "job/output_lock.h"
 
 #include <memory>
 #include <mutex>

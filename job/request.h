@@ -7,8 +7,6 @@
 
 namespace veltra {
 
-enum class ReportType { Score = 2, Term = 4 };
-
 enum class RequestVerdict {
   NotValidJson,   // cannot be converted, empty, or not accepted by the reader
   NotJsonObject,  // valid JSON whose root is not an object

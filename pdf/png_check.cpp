@@ -1,4 +1,4 @@
-#include "pdfdraw/png_check.h"
+#include "pdf/png_check.h"
 
 #include <png.h>
 

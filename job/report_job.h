@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/text_codec.h"
-#include "report/pdf_document.h"
-#include "report/request.h"
+#include "job/request.h"
+#include "pdf/pdf_document.h"
 
 namespace veltra {
 

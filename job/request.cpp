@@ -1,4 +1,4 @@
-#include "report/request.h"
+#include "job/request.h"
 
 #include "json/json_fields.h"
 #include "json/json_parse.h"

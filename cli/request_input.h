@@ -1,0 +1,24 @@
+#pragma once
+// Reading a request file and bringing it to the code page the job reads.
+#include <optional>
+#include <string>
+
+#include "platform/text_codec.h"
+
+namespace veltra::cli {
+
+enum class RequestEncoding { Utf8, Cp949 };
+
+// The whole file, or standard input for "-"; none when it cannot be read, with the
+// reason in `error`.
+std::optional<std::string> ReadRequestBytes(const std::string& file, std::string& error);
+
+// The request as the job reads it: code page 949. Text that is not UTF-8 when UTF-8 is
+// expected is not JSON, and is handed on as empty text for the job to reject.
+NarrowText ToRequestText(const std::string& bytes, RequestEncoding encoding);
+
+// The request in code page 949 as the shared block carries it, or none with `error`
+// naming what stops it: a character the code page lacks, or a 0 byte.
+std::optional<NarrowText> ToBlockText(const std::string& bytes, RequestEncoding encoding, std::string& error);
+
+}  // namespace veltra::cli
