@@ -47,12 +47,17 @@ void DrawDifficultySection(HPDF_Page page, const JsonObject& diffInfo) {
       if (count <= 0) continue;
       const float end = static_cast<float>(count) / static_cast<float>(total) + covered;
       const SliceFractions fractions{covered, end};
-      if (IsDrawableSlice(fractions)) {
-        from = DrawPieSlice(page, RingCentreX, RingCentreY, from.x, from.y, RingOuterRadius, level.colour, fractions);
-      } else {
-        // A level that holds a full turn or more covers the whole ring; its arc would
-        // end where it began, so the next slice starts at the same point.
-        FillDisc(page, RingOuterRadius, level.colour);
+      switch (ClassifySlice(fractions)) {
+        case SliceShape::Arc:
+          from = DrawPieSlice(page, RingCentreX, RingCentreY, from.x, from.y, RingOuterRadius, level.colour, fractions);
+          break;
+        case SliceShape::FullDisc:
+          // A level that holds a full turn or more covers the whole ring; the next
+          // slice starts where this one ends on the circle.
+          FillDisc(page, RingOuterRadius, level.colour);
+          from = PointOnCircle(RingCentreX, RingCentreY, RingOuterRadius, end);
+          break;
+        case SliceShape::Nothing: break;
       }
       covered = end;
     }

@@ -81,7 +81,7 @@ TEST(ReportJob, RootKindDecidesTheVerdict) {
 }
 
 // The handler's exception crosses the PDF library's own frames back to us.
-TEST(PdfErrors, MissingFontPrintsTheLineAndUnwindsThroughTheLibrary) {
+TEST(PdfErrors, MissingFontPrintsTheLineAndIsThrownFromOurFrame) {
   test::TestDocument document;
   testing::internal::CaptureStdout();
   try {

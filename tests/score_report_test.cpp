@@ -23,6 +23,23 @@ std::string BuildReport(const std::string& utf8Request) {
   return result.savedPath;
 }
 
+// Ring shares far beyond a turn, or too small to show, once hung the job or wrote
+// numbers no reader could parse, losing everything drawn after the ring.
+TEST(ScoreReport, ExtremeDifficultySharesLeaveThePageReadable) {
+  test::ScopedDataFolders folders(test::ScopedDataFolders::Artwork::Empty);
+  const char* rings[] = {
+      R"({"exam_cnt": 1, "dif1": 10000000, "dif2": 1})",
+      R"({"exam_cnt": 100000000, "dif1": 50000000, "dif2": 1})",
+      R"({"exam_cnt": 100000000, "dif1": 2147483647, "dif2": -1})",
+      R"({"exam_cnt": 10, "dif1": 2, "dif2": 12, "dif3": 1})",
+  };
+  for (const char* ring : rings) {
+    const std::string pdf = BuildReport(std::string(R"({"report_type": 2, "diff_info": )") + ring +
+                                        R"(, "exam_list": [{"exam_no": 7, "pat_name": "순환소수"}]})");
+    EXPECT_NE(test::FindText(test::TextsOnPage(pdf), "순환소수"), nullptr) << ring;
+  }
+}
+
 TEST(ScoreReport, LearnerHeaderValuesStandInTheirRows) {
   test::ScopedDataFolders folders(test::ScopedDataFolders::Artwork::Empty);
   const std::string pdf = BuildReport(R"({"report_type": 2, "user_info": {

@@ -71,6 +71,13 @@ TEST(DifficultyRing, SlicesFullDiscsAndTheWhiteCentre) {
       {R"({"exam_cnt": 0, "dif1": 3})", {}, 0},
       {R"({"exam_cnt": -5, "dif1": 1, "dif2": 1})", {}, 0},
       {R"({})", {}, 0},
+      // After a disc of more than one turn the next slice starts where that one ends.
+      {R"({"exam_cnt": 10, "dif1": 2, "dif2": 12, "dif3": 1})", {{100, 185}, {138.2063f, 67.4128f}}, 1},
+      // Millions of turns: discs, never an arc walked far beyond the first turn.
+      {R"({"exam_cnt": 1, "dif1": 10000000, "dif2": 1})", {}, 2},
+      // A share too small to show is no arc at all.
+      {R"({"exam_cnt": 100000000, "dif1": 50000000, "dif2": 1})", {{100, 185}}, 0},
+      {R"({"exam_cnt": 100000000, "dif1": 2147483647, "dif2": -1})", {}, 1},
   };
   test::TemporaryFolder folder;
   for (const RingCase& c : cases) {
@@ -86,6 +93,7 @@ TEST(DifficultyRing, SlicesFullDiscsAndTheWhiteCentre) {
     }
     EXPECT_EQ(Count(content, "\n35 120 m\n"), c.fullDiscs) << c.diffInfo;
     EXPECT_NE(content.find("1 g\n68 120 m\n"), std::string::npos) << "white centre: " << c.diffInfo;
+    EXPECT_TRUE(test::QpdfCheckClean(pdf)) << c.diffInfo;
   }
 }
 
