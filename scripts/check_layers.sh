@@ -22,15 +22,13 @@ declare -A allowed=(
 status=0
 for folder in "${!allowed[@]}"; do
   [[ -d $folder ]] || continue
-  while IFS= read -r line; do
-    file=${line%%:*}
-    included=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<<"$line")
-    [[ $included == "$folder" ]] && continue
+  while IFS=' ' read -r file included; do
     if [[ " ${allowed[$folder]} " != *" $included "* ]]; then
       echo "layer check: $file includes $included/, which is not below $folder/" >&2
       status=1
     fi
-  done < <(grep -rHE '^#include "[^/"]+/' "$folder" --include='*.h' --include='*.cpp' || true)
+  done < <(grep -rHoE '^#include "[^/"]+/' "$folder" --include='*.h' --include='*.cpp' |
+           sed -E 's/:#include "([^/"]+)\/$/ \1/' | awk -v self="$folder" '$2 != self')
 done
 [[ $status -eq 0 ]] && echo "layer check: every include goes down"
 exit $status
