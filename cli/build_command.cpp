@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <iostream>
 #include <system_error>
 
@@ -6,6 +5,7 @@
 #include "cli/exit_status.h"
 #include "job/output_lock.h"
 #include "job/report_job.h"
+#include "platform/file_system.h"
 
 namespace veltra::cli {
 
@@ -33,11 +33,11 @@ int RunBuild(const NarrowText& requestText, const std::optional<std::string>& ou
     case JobOutcome::Failed: std::cerr << "report not made: " << result.message << "\n"; return ExitLibraryFailure;
   }
   if (outputFile) {
-    std::error_code error;
-    std::filesystem::copy_file(result.savedPath, *outputFile, std::filesystem::copy_options::overwrite_existing,
-                               error);
-    if (error) {
-      std::cerr << "veltra-report: cannot write " << *outputFile << ": " << error.message() << "\n";
+    try {
+      // Naming the saved report itself asks for nothing more.
+      if (!IsSameFile(result.savedPath, *outputFile)) CopyFileReplacing(result.savedPath, *outputFile);
+    } catch (const std::system_error& error) {
+      std::cerr << "veltra-report: cannot write " << *outputFile << ": " << error.what() << "\n";
       std::cout << result.savedPath << "\n";
       return ExitLibraryFailure;
     }

@@ -1,6 +1,8 @@
 #include "pdf/pdf_document.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "pdf/image_cache.h"
 #include "platform/file_system.h"
@@ -55,9 +57,15 @@ void PdfDocument::Free() noexcept {
 
 std::optional<PdfError> PdfDocument::error() const { return state_ ? state_->error : std::nullopt; }
 
-void PdfDocument::ThrowIfFailed() const {
+void PdfDocument::ThrowIfFailed(const std::string& doing) const {
   if (!state_ || !state_->error) return;
-  throw LibraryError(PdfLibraryName, state_->error->errorNumber, state_->error->detailNumber);
+  const PdfError& error = *state_->error;
+  std::string explanation = doing;
+  // For failures to open, read or write a file the detail is the system's error number.
+  if ((error.errorNumber == HPDF_FILE_OPEN_ERROR || error.errorNumber == HPDF_FILE_IO_ERROR) && error.detailNumber != 0) {
+    explanation += (explanation.empty() ? "" : ": ") + std::string(std::strerror(static_cast<int>(error.detailNumber)));
+  }
+  throw LibraryError(PdfLibraryName, error.errorNumber, error.detailNumber, explanation);
 }
 
 void PdfDocument::RecordError(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber) noexcept {
@@ -65,9 +73,7 @@ void PdfDocument::RecordError(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber)
 }
 
 HPDF_Image PdfDocument::CachedImage(const std::string& bytes, const std::function<HPDF_Image()>& load) {
-  const HPDF_Image image = state_->images.Find(bytes, load);
-  ThrowIfFailed();
-  return image;
+  return state_->images.Find(bytes, load);
 }
 
 void PdfErrorHandler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData) noexcept {
@@ -108,16 +114,22 @@ void SaveDocument(PdfDocument& document, const std::string& path) {
   const std::string temporary = TemporarySiblingPath(path);
   if (temporary.empty()) {
     // Writing in place could leave a broken file where the earlier report was.
-    throw LibraryError("create a temporary file in " + FolderOf(path), 0, 0);
+    const int cause = errno;
+    throw LibraryError("create a temporary file in " + FolderOf(path), 0, 0, std::strerror(cause));
   }
+  errno = 0;
   HPDF_SaveToFile(document.get(), temporary.c_str());
   if (document.error()) {
+    // The library reports a write that failed for want of room as whichever of its
+    // steps noticed it (often compression).
+    const bool full = errno == ENOSPC || IsDiskFull(FolderOf(path));
     RemoveFile(temporary);
-    document.ThrowIfFailed();
+    document.ThrowIfFailed("cannot save " + path + (full ? ": the disk is full" : ""));
   }
   if (!ReplaceFile(temporary, path)) {
+    const int cause = errno;
     RemoveFile(temporary);
-    throw LibraryError("rename " + path, 0, 0);
+    throw LibraryError("rename " + path, 0, 0, std::strerror(cause));
   }
 }
 

@@ -40,13 +40,15 @@ class PdfDocument {
 
   // The first failure the library reported since the document was created.
   std::optional<PdfError> error() const;
-  // Throws LibraryError when the library has reported a failure.
-  void ThrowIfFailed() const;
+  // Throws LibraryError when the library has reported a failure; `doing` says in words
+  // what was being done, such as "cannot load the font F".
+  void ThrowIfFailed(const std::string& doing = {}) const;
   // Records a failure that our own checks found, in the library's numbers, exactly as
   // the library's own are recorded (and printed).
   void RecordError(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber) noexcept;
 
-  // The image of exactly these file bytes, loaded with `load` the first time.
+  // The image of exactly these file bytes, loaded with `load` the first time. The
+  // caller checks for a failure.
   HPDF_Image CachedImage(const std::string& bytes, const std::function<HPDF_Image()>& load);
 
   struct State;

@@ -4,9 +4,9 @@ namespace veltra {
 
 HPDF_Font LoadKoreanFont(PdfDocument& doc, const std::string& fontFile) {
   const char* name = HPDF_LoadTTFontFromFile(doc.get(), fontFile.c_str(), HPDF_TRUE);
-  doc.ThrowIfFailed();
+  doc.ThrowIfFailed("cannot load the font " + fontFile);
   const HPDF_Font font = HPDF_GetFont(doc.get(), name, KoreanTextEncoder);
-  doc.ThrowIfFailed();
+  doc.ThrowIfFailed("cannot use the font " + fontFile);
   return font;
 }
 

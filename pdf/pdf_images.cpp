@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "pdf/jpeg_check.h"
 #include "pdf/png_check.h"
 
 namespace veltra {
@@ -31,9 +32,15 @@ const HPDF_BYTE* Bytes(const std::string& bytes) { return reinterpret_cast<const
 
 HPDF_Image LoadJpegImage(PdfDocument& doc, const std::string& path) {
   const std::string bytes = ReadFileBytes(path);
-  return doc.CachedImage(bytes, [&] {
+  const HPDF_Image image = doc.CachedImage(bytes, [&] {
+    if (!IsLoadableJpeg(bytes)) {
+      doc.RecordError(HPDF_UNSUPPORTED_JPEG_FORMAT, 0);
+      return HPDF_Image{nullptr};
+    }
     return HPDF_LoadJpegImageFromMem(doc.get(), Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
   });
+  doc.ThrowIfFailed("cannot load the picture " + path);
+  return image;
 }
 
 // A picture with an alpha channel goes in as compressed colour samples with a
@@ -55,7 +62,7 @@ HPDF_Image LoadSplitAlphaImage(PdfDocument& doc, const PngInspection& png) {
 
 HPDF_Image LoadPngImage(PdfDocument& doc, const std::string& path) {
   const std::string bytes = ReadFileBytes(path);
-  return doc.CachedImage(bytes, [&] {
+  const HPDF_Image image = doc.CachedImage(bytes, [&] {
     const PngInspection png = InspectPng(bytes);
     if (png.verdict != PngCheck::Usable) {
       doc.RecordError(HPDF_INVALID_PNG_IMAGE, static_cast<HPDF_STATUS>(png.verdict));
@@ -64,6 +71,8 @@ HPDF_Image LoadPngImage(PdfDocument& doc, const std::string& path) {
     if (!png.hasAlpha) return HPDF_LoadPngImageFromMem(doc.get(), Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
     return LoadSplitAlphaImage(doc, png);
   });
+  doc.ThrowIfFailed("cannot load the picture " + path);
+  return image;
 }
 
 HPDF_Image LoadImageByName(PdfDocument& doc, const std::string& path) {

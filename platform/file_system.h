@@ -14,6 +14,14 @@ bool ReplaceFile(const std::string& source, const std::string& target);
 void RemoveFile(const std::string& path);
 // A unique name for a temporary file in the folder of `path`.
 std::string TemporarySiblingPath(const std::string& path);
+// True when the file system holding `folder` has no room left for us.
+bool IsDiskFull(const std::string& folder);
+// True when both paths name one existing file.
+bool IsSameFile(const std::string& first, const std::string& second);
+// Copies `source` over `target` through a temporary file beside `target`, so that an
+// earlier `target` stays whole until the copy is complete (a full disk leaves it as
+// it was). Throws std::system_error naming the step that failed.
+void CopyFileReplacing(const std::string& source, const std::string& target);
 
 // The folder separator of this system.
 inline constexpr char PathSeparator = '/';

@@ -4,8 +4,10 @@
 
 namespace veltra {
 
-LibraryError::LibraryError(std::string call, std::uint32_t errorNumber, std::uint32_t detailNumber)
-    : std::runtime_error(FormatInCLocale("%s failed: error %04X, detail %u", call.c_str(), errorNumber, detailNumber)),
+LibraryError::LibraryError(std::string call, std::uint32_t errorNumber, std::uint32_t detailNumber,
+                           const std::string& explanation)
+    : std::runtime_error(FormatInCLocale("%s failed: error %04X, detail %u", call.c_str(), errorNumber, detailNumber) +
+                         (explanation.empty() ? std::string() : ": " + explanation)),
       call_(std::move(call)),
       errorNumber_(errorNumber),
       detailNumber_(detailNumber) {}

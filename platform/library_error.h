@@ -10,7 +10,9 @@ namespace veltra {
 
 class LibraryError : public std::runtime_error {
  public:
-  LibraryError(std::string call, std::uint32_t errorNumber, std::uint32_t detailNumber);
+  // `explanation` says in words what went wrong, where the numbers alone do not.
+  LibraryError(std::string call, std::uint32_t errorNumber, std::uint32_t detailNumber,
+               const std::string& explanation = {});
 
   const std::string& call() const { return call_; }
   std::uint32_t errorNumber() const { return errorNumber_; }

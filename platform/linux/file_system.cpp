@@ -1,11 +1,16 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "platform/linux/system_call.h"
 
 namespace veltra {
 
@@ -43,6 +48,77 @@ std::string TemporarySiblingPath(const std::string& path) {
   ::fchmod(fd, 0666 & ~mask);
   ::close(fd);
   return std::string(buffer.data());
+}
+
+bool IsDiskFull(const std::string& folder) {
+  struct statvfs info;
+  return ::statvfs(folder.c_str(), &info) == 0 && info.f_bavail == 0;
+}
+
+bool IsSameFile(const std::string& first, const std::string& second) {
+  struct stat a;
+  struct stat b;
+  return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
+namespace {
+
+// Closes the descriptor it holds; never throws.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now, reporting a failure (a delayed write error shows here).
+  void Close(const std::string& what) {
+    const int fd = fd_;
+    fd_ = -1;
+    CheckSystemCall(::close(fd), what);
+  }
+
+ private:
+  int fd_;
+};
+
+void CopyContents(int from, int to, const std::string& source, const std::string& target) {
+  constexpr std::size_t ChunkBytes = 1 << 16;
+  std::array<char, ChunkBytes> chunk;
+  for (;;) {
+    const ssize_t got = RetryOnInterrupt([&] { return static_cast<int>(::read(from, chunk.data(), chunk.size())); });
+    CheckSystemCall(static_cast<int>(got), "read " + source);
+    if (got == 0) return;
+    for (ssize_t written = 0; written < got;) {
+      const ssize_t put = RetryOnInterrupt(
+          [&] { return static_cast<int>(::write(to, chunk.data() + written, static_cast<std::size_t>(got - written))); });
+      CheckSystemCall(static_cast<int>(put), "write " + target);
+      written += put;
+    }
+  }
+}
+
+}  // namespace
+
+void CopyFileReplacing(const std::string& source, const std::string& target) {
+  const Descriptor in(CheckSystemCall(::open(source.c_str(), O_RDONLY | O_CLOEXEC), "open " + source));
+  const std::string temporary = TemporarySiblingPath(target);
+  if (temporary.empty()) {
+    throw std::system_error(errno, std::generic_category(), "create a temporary file beside " + target);
+  }
+  try {
+    Descriptor out(CheckSystemCall(::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC), "open " + temporary));
+    CopyContents(in.get(), out.get(), source, target);
+    CheckSystemCall(::fsync(out.get()), "write " + target);
+    out.Close("write " + target);
+    CheckSystemCall(std::rename(temporary.c_str(), target.c_str()), "replace " + target);
+  } catch (...) {
+    RemoveFile(temporary);
+    throw;
+  }
 }
 
 }  // namespace veltra
