@@ -26,7 +26,13 @@ constexpr const char* FalseText = "FALSE";
 
 const JsonValue* FindMember(const JsonObject& object, std::string_view key) {
     const auto member = object.find(Utf8ToUtf16(key));
-    return member == object.end() ? nullptr : member->second;
+    return member == object.end() ? nullptr : member->second.get();
+}
+
+// What a missing or mistyped container reads as; it is never changed.
+const JsonValue& EmptyValue() {
+    static const JsonValue empty;
+    return empty;
 }
 
 // The text up to its first 0 unit: what a C string of it would hold.
@@ -137,14 +143,14 @@ NarrowText GetTextField(const JsonObject& object, std::string_view key) {
     return {};
 }
 
-JsonArray GetArrayField(const JsonObject& object, std::string_view key) {
+const JsonArray& GetArrayField(const JsonObject& object, std::string_view key) {
     const JsonValue* member = FindMember(object, key);
-    return member != nullptr && member->kind == JsonType::Array ? member->array : JsonArray{};
+    return member != nullptr && member->kind == JsonType::Array ? member->array : EmptyValue().array;
 }
 
-JsonObject GetObjectField(const JsonObject& object, std::string_view key) {
+const JsonObject& GetObjectField(const JsonObject& object, std::string_view key) {
     const JsonValue* member = FindMember(object, key);
-    return member != nullptr && member->kind == JsonType::Object ? member->object : JsonObject{};
+    return member != nullptr && member->kind == JsonType::Object ? member->object : EmptyValue().object;
 }
 
 }  // namespace veltra

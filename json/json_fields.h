@@ -19,8 +19,9 @@ double GetDoubleField(const JsonObject& object, std::string_view key);
 // Text in code page 949, cut at its first 0 unit; a number reads as its truncated
 // integer ("87" for 87.5), a flag as "TRUE" or "FALSE".
 NarrowText GetTextField(const JsonObject& object, std::string_view key);
-// Copies of the pointers into the tree: valid while the tree lives.
-JsonArray GetArrayField(const JsonObject& object, std::string_view key);
-JsonObject GetObjectField(const JsonObject& object, std::string_view key);
+// The member itself, not a copy, or one shared empty array or object: valid while
+// the tree lives.
+const JsonArray& GetArrayField(const JsonObject& object, std::string_view key);
+const JsonObject& GetObjectField(const JsonObject& object, std::string_view key);
 
 }  // namespace veltra

@@ -53,7 +53,7 @@ constexpr char16_t Request[] = uR"({
 })";
 
 JsonTree ParseRequest() {
-    JsonTree root = ParseJsonTree(Request);
+    JsonTree root = JsonParse(Request);
     EXPECT_NE(root, nullptr);
     return root;
 }
@@ -111,23 +111,29 @@ TEST(JsonFields, ConvertScalarMembers) {
 TEST(JsonFields, ContainersAreSharedOrEmpty) {
     const JsonTree root = ParseRequest();
     ASSERT_NE(root, nullptr);
-    const JsonValue* array = root->object.at(u"array");
-    const JsonValue* object = root->object.at(u"object");
+    const JsonValue& array = *root->object.at(u"array");
+    const JsonValue& object = *root->object.at(u"object");
 
-    EXPECT_EQ(GetArrayField(root->object, "array"), array->array);
-    EXPECT_EQ(GetObjectField(root->object, "object"), object->object);
+    // The members themselves, not copies.
+    EXPECT_EQ(&GetArrayField(root->object, "array"), &array.array);
+    EXPECT_EQ(&GetObjectField(root->object, "object"), &object.object);
 
+    // One shared empty value, whatever is missing or mistyped.
+    const JsonArray& noArray = GetArrayField(root->object, "missing");
+    const JsonObject& noObject = GetObjectField(root->object, "missing");
     for (const char* key : {"text_number", "number_fraction", "flag_true", "null", "object", "missing"}) {
         EXPECT_TRUE(GetArrayField(root->object, key).empty()) << key;
+        EXPECT_EQ(&GetArrayField(root->object, key), &noArray) << key;
     }
     for (const char* key : {"text_number", "number_fraction", "flag_true", "null", "array", "missing"}) {
         EXPECT_TRUE(GetObjectField(root->object, key).empty()) << key;
+        EXPECT_EQ(&GetObjectField(root->object, key), &noObject) << key;
     }
 }
 
 TEST(JsonFields, TextIsCodePage949) {
     // Keys arrive as UTF-8; values leave as code page 949 bytes.
-    const JsonTree root = ParseJsonTree(
+    const JsonTree root = JsonParse(
         u"{\"\uC774\uB984\":\"\uAC00\uB098\uB2E4\",\"uhc\":\"\uB620\",\"thai\":\"\uAC00\\u0E01\uB098\","
         u"\"lone_half\":\"a\\uD800b\"}");
     ASSERT_NE(root, nullptr);
@@ -167,7 +173,7 @@ TEST_F(CommaLocale, NumbersStayInTheCLocale) {
     EXPECT_EQ(FormatFixed2(87.5), "87.50");
     EXPECT_EQ(FormatFixed2(1234567.891), "1234567.89");
 
-    const JsonTree root = ParseJsonTree(u"{\"rate\":\"2.5\",\"score\":\"1,5\",\"number\":0.5}");
+    const JsonTree root = JsonParse(u"{\"rate\":\"2.5\",\"score\":\"1,5\",\"number\":0.5}");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(GetDoubleField(root->object, "rate"), 2.5);
     EXPECT_EQ(GetDoubleField(root->object, "score"), 1.0);

@@ -28,7 +28,7 @@ std::string Printable(std::u16string_view text) {
 }
 
 bool Accepts(const std::u16string& text) {
-    return ParseJsonTree(text.c_str()) != nullptr;
+    return JsonParse(text.c_str()) != nullptr;
 }
 
 std::u16string Repeat(std::u16string_view piece, int count) {
@@ -54,7 +54,7 @@ std::uint64_t Bits(double value) {
 
 const JsonValue* Member(const JsonValue& object, std::u16string_view key) {
     const auto found = object.object.find(std::u16string(key));
-    return found == object.object.end() ? nullptr : found->second;
+    return found == object.object.end() ? nullptr : found->second.get();
 }
 
 TEST(JsonParse, AcceptsAndRejectsTexts) {
@@ -185,7 +185,6 @@ TEST(JsonParse, AcceptsAndRejectsTexts) {
 
 TEST(JsonParse, NullTextIsRejected) {
     EXPECT_EQ(JsonParse(nullptr), nullptr);
-    JsonFree(nullptr);
 }
 
 TEST(JsonParse, NestingIsLimited) {
@@ -245,7 +244,7 @@ TEST(JsonParse, NumbersHaveTheirExactValues) {
         {u"1" + Repeat(u"0", 400), Infinity},
     };
     for (const Case& c : cases) {
-        const JsonTree root = ParseJsonTree(c.text.c_str());
+        const JsonTree root = JsonParse(c.text.c_str());
         ASSERT_NE(root, nullptr) << Printable(c.text);
         EXPECT_EQ(root->kind, JsonType::Number) << Printable(c.text);
         EXPECT_EQ(Bits(root->number), Bits(c.expected)) << Printable(c.text) << " gave " << root->number;
@@ -268,7 +267,7 @@ TEST(JsonParse, StringsKeepTheirCodeUnits) {
         {u"\"\uAC00\uB098\"", u"\uAC00\uB098"},
     };
     for (const Case& c : cases) {
-        const JsonTree root = ParseJsonTree(c.text.c_str());
+        const JsonTree root = JsonParse(c.text.c_str());
         ASSERT_NE(root, nullptr) << Printable(c.text);
         EXPECT_EQ(root->kind, JsonType::String);
         EXPECT_EQ(root->text, c.expected) << Printable(c.text);
@@ -276,7 +275,7 @@ TEST(JsonParse, StringsKeepTheirCodeUnits) {
 }
 
 TEST(JsonParse, LiteralsIgnoreCase) {
-    const JsonTree root = ParseJsonTree(u"[TRUE,False,NULL,true,false]");
+    const JsonTree root = JsonParse(u"[TRUE,False,NULL,true,false]");
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(root->array.size(), 5u);
     const JsonType kinds[] = {JsonType::Bool, JsonType::Bool, JsonType::Null, JsonType::Bool, JsonType::Bool};
@@ -290,7 +289,7 @@ TEST(JsonParse, LiteralsIgnoreCase) {
 }
 
 TEST(JsonParse, BuildsTheTree) {
-    const JsonTree root = ParseJsonTree(u"{\"list\":[3,\"x\",{\"k\":null}],\"b\":{},\"a\":[]}");
+    const JsonTree root = JsonParse(u"{\"list\":[3,\"x\",{\"k\":null}],\"b\":{},\"a\":[]}");
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(root->kind, JsonType::Object);
     EXPECT_TRUE(root->array.empty());
@@ -316,7 +315,7 @@ TEST(JsonParse, BuildsTheTree) {
 }
 
 TEST(JsonParse, LastDuplicateKeyWins) {
-    const JsonTree root = ParseJsonTree(u"{\"a\":1,\"b\":true,\"a\":{\"c\":[1,2]},\"a\":2}");
+    const JsonTree root = JsonParse(u"{\"a\":1,\"b\":true,\"a\":{\"c\":[1,2]},\"a\":2}");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->object.size(), 2u);
     const JsonValue* a = Member(*root, u"a");
@@ -337,7 +336,7 @@ TEST(JsonParse, KeyOpeningIsNotLookedAt) {
         {u"{\"\\u0041\\n\":1}", u"A\n"},
     };
     for (const Case& c : cases) {
-        const JsonTree root = ParseJsonTree(c.text.c_str());
+        const JsonTree root = JsonParse(c.text.c_str());
         ASSERT_NE(root, nullptr) << Printable(c.text);
         ASSERT_EQ(root->object.size(), 1u) << Printable(c.text);
         EXPECT_EQ(root->object.begin()->first, c.key) << Printable(c.text);
