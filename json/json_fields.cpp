@@ -44,6 +44,61 @@ bool IsCLocaleSpace(char byte) {
     return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
 }
 
+bool IsDecimalDigit(char byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsDecimalDigit(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// The start of the text that C atof reads as a decimal number: blanks, a sign,
+// digits with an optional point and fraction, an optional exponent. Empty when no
+// digit stands where one must. strtod would also read hexadecimal, "inf" and
+// "nan", which are no numbers in a request.
+std::string_view DecimalPrefix(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && IsCLocaleSpace(text[at])) {
+        ++at;
+    }
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        ++at;
+    }
+    const std::size_t wholeStart = at;
+    at = SkipDigits(text, at);
+    bool anyDigit = at > wholeStart;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fractionStart = at + 1;
+        const std::size_t fractionEnd = SkipDigits(text, fractionStart);
+        if (anyDigit || fractionEnd > fractionStart) {
+            anyDigit = true;
+            at = fractionEnd;
+        }
+    }
+    if (!anyDigit) {
+        return {};
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) {
+            ++exponent;
+        }
+        const std::size_t exponentEnd = SkipDigits(text, exponent);
+        if (exponentEnd > exponent) {
+            at = exponentEnd;
+        }
+    }
+    return text.substr(0, at);
+}
+
+double ReadDecimal(const NarrowText& text) {
+    const std::string_view number = DecimalPrefix(text);
+    return number.empty() ? 0.0 : ReadDoubleInCLocale(std::string(number).c_str());
+}
+
 // C atoi/atol with a 32-bit long, clamping instead of wrapping: glibc's atoi
 // keeps only the low bits of a long result.
 int ReadClampedInt(std::string_view text) {
@@ -59,7 +114,7 @@ int ReadClampedInt(std::string_view text) {
     // The magnitude saturates just past the range, so any number of digits fits.
     constexpr std::int64_t Saturation = static_cast<std::int64_t>(Int32Max) + 1;
     std::int64_t magnitude = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    for (; at < text.size() && IsDecimalDigit(text[at]); ++at) {
         magnitude = magnitude * DecimalBase + (text[at] - '0');
         if (magnitude > Saturation) {
             magnitude = Saturation;
@@ -117,7 +172,7 @@ double GetDoubleField(const JsonObject& object, std::string_view key) {
         return 0.0;
     }
     switch (member->kind) {
-    case JsonType::String: return ReadDoubleInCLocale(NarrowUpToNul(member->text).c_str());
+    case JsonType::String: return ReadDecimal(NarrowUpToNul(member->text));
     case JsonType::Number: return member->number;
     case JsonType::Bool: return member->flag ? 1.0 : 0.0;
     case JsonType::Null:
