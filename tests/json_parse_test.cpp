@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/json_text.h"
+#include "support/temp_folder.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -341,6 +345,17 @@ TEST(JsonParse, KeyOpeningIsNotLookedAt) {
         ASSERT_EQ(root->object.size(), 1u) << Printable(c.text);
         EXPECT_EQ(root->object.begin()->first, c.key) << Printable(c.text);
     }
+}
+
+// Every input of the fuzz target's corpus, the ones that ever failed among them, in
+// every build: what the reader takes writes back and reads again as the same tree.
+TEST(JsonParse, FuzzCorpusRoundTrips) {
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(VELTRA_SOURCE_DIR "/fuzz/corpus/reader")) {
+        EXPECT_EQ(test::RoundTripProblem(test::ReadFile(entry.path())), "") << entry.path().filename();
+        ++inputs;
+    }
+    EXPECT_GT(inputs, 0);
 }
 
 }  // namespace
