@@ -1,6 +1,5 @@
 #include "platform/request_block.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace veltra {
@@ -26,11 +25,13 @@ RequestBlockReader::RequestBlockReader(const std::string& name) {
   constexpr std::size_t LongestBlockStart = MaxRequestBytes + 1;  // the text and its 0 byte
   MappedBlockStart mapped = MapBlockStart(block_, LongestBlockStart);
   const std::size_t mappedBytes = mapped.view.bytes().size();
-  const bool ended = mapped.view.bytes().find('\0') != std::string_view::npos;
-  view_ = std::move(mapped.view);
-  if (ended) return;
+  if (mapped.view.bytes().find('\0') != std::string_view::npos) {
+    view_ = std::move(mapped.view);
+    return;
+  }
 
   opening_ = SharedBlockOpening::Refused;
+  block_ = SharedMemoryBlock();
   if (!mapped.problem.empty()) {
     problem_ = name + ": " + mapped.problem;
   } else if (mappedBytes == 0) {
