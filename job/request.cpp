@@ -17,8 +17,8 @@ ParsedRequest ReadRequest(const NarrowText& requestText) {
   // The request ends at its first 0 byte, as the text in the shared block does.
   const std::string_view text(requestText.c_str());
   if (text.size() + 1 > MaxRequestBytesWithEndMark) return request;
-  std::u16string wide;
-  if (!WidenCp949(text, wide)) return request;
+  // A byte the code page does not define must not cost the learner the report.
+  const std::u16string wide = WidenCp949WithReplacement(text);
   request.root = JsonTree(JsonParse(wide.c_str()));
   if (!request.root) return request;
   if (request.root->kind != JsonType::Object) {

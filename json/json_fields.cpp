@@ -26,7 +26,13 @@ constexpr const char* FalseText = "FALSE";
 
 const JsonValue* FindMember(const JsonObject& object, std::string_view key) {
     const auto member = object.find(Utf8ToUtf16(key));
-    return member == object.end() ? nullptr : member->second;
+    return member == object.end() ? nullptr : member->second.get();
+}
+
+// What a missing or mistyped container reads as; it is never changed.
+const JsonValue& EmptyValue() {
+    static const JsonValue empty;
+    return empty;
 }
 
 // The text up to its first 0 unit: what a C string of it would hold.
@@ -36,6 +42,61 @@ NarrowText NarrowUpToNul(const std::u16string& text) {
 
 bool IsCLocaleSpace(char byte) {
     return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
+}
+
+bool IsDecimalDigit(char byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsDecimalDigit(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// The start of the text that C atof reads as a decimal number: blanks, a sign,
+// digits with an optional point and fraction, an optional exponent. Empty when no
+// digit stands where one must. strtod would also read hexadecimal, "inf" and
+// "nan", which are no numbers in a request.
+std::string_view DecimalPrefix(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && IsCLocaleSpace(text[at])) {
+        ++at;
+    }
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        ++at;
+    }
+    const std::size_t wholeStart = at;
+    at = SkipDigits(text, at);
+    bool anyDigit = at > wholeStart;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fractionStart = at + 1;
+        const std::size_t fractionEnd = SkipDigits(text, fractionStart);
+        if (anyDigit || fractionEnd > fractionStart) {
+            anyDigit = true;
+            at = fractionEnd;
+        }
+    }
+    if (!anyDigit) {
+        return {};
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) {
+            ++exponent;
+        }
+        const std::size_t exponentEnd = SkipDigits(text, exponent);
+        if (exponentEnd > exponent) {
+            at = exponentEnd;
+        }
+    }
+    return text.substr(0, at);
+}
+
+double ReadDecimal(const NarrowText& text) {
+    const std::string_view number = DecimalPrefix(text);
+    return number.empty() ? 0.0 : ReadDoubleInCLocale(std::string(number).c_str());
 }
 
 // C atoi/atol with a 32-bit long, clamping instead of wrapping: glibc's atoi
@@ -53,7 +114,7 @@ int ReadClampedInt(std::string_view text) {
     // The magnitude saturates just past the range, so any number of digits fits.
     constexpr std::int64_t Saturation = static_cast<std::int64_t>(Int32Max) + 1;
     std::int64_t magnitude = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    for (; at < text.size() && IsDecimalDigit(text[at]); ++at) {
         magnitude = magnitude * DecimalBase + (text[at] - '0');
         if (magnitude > Saturation) {
             magnitude = Saturation;
@@ -111,7 +172,7 @@ double GetDoubleField(const JsonObject& object, std::string_view key) {
         return 0.0;
     }
     switch (member->kind) {
-    case JsonType::String: return ReadDoubleInCLocale(NarrowUpToNul(member->text).c_str());
+    case JsonType::String: return ReadDecimal(NarrowUpToNul(member->text));
     case JsonType::Number: return member->number;
     case JsonType::Bool: return member->flag ? 1.0 : 0.0;
     case JsonType::Null:
@@ -137,14 +198,14 @@ NarrowText GetTextField(const JsonObject& object, std::string_view key) {
     return {};
 }
 
-JsonArray GetArrayField(const JsonObject& object, std::string_view key) {
+const JsonArray& GetArrayField(const JsonObject& object, std::string_view key) {
     const JsonValue* member = FindMember(object, key);
-    return member != nullptr && member->kind == JsonType::Array ? member->array : JsonArray{};
+    return member != nullptr && member->kind == JsonType::Array ? member->array : EmptyValue().array;
 }
 
-JsonObject GetObjectField(const JsonObject& object, std::string_view key) {
+const JsonObject& GetObjectField(const JsonObject& object, std::string_view key) {
     const JsonValue* member = FindMember(object, key);
-    return member != nullptr && member->kind == JsonType::Object ? member->object : JsonObject{};
+    return member != nullptr && member->kind == JsonType::Object ? member->object : EmptyValue().object;
 }
 
 }  // namespace veltra

@@ -1,6 +1,7 @@
 #include "json/json_parse.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -63,7 +64,7 @@ bool MatchesLiteral(const char16_t* at, std::u16string_view literal) {
 }
 
 JsonTree MakeNode(JsonType kind) {
-    JsonTree node(new JsonValue);
+    JsonTree node = std::make_unique<JsonValue>();
     node->kind = kind;
     return node;
 }
@@ -246,8 +247,7 @@ JsonTree ParseArray(JsonCursor& cursor) {
         if (!element) {
             return nullptr;
         }
-        node->array.push_back(element.get());
-        element.release();
+        node->array.push_back(std::move(element));
         if (!JsonSkipSpace(cursor)) {
             return nullptr;
         }
@@ -295,11 +295,7 @@ JsonTree ParseObject(JsonCursor& cursor) {
             return nullptr;
         }
         // The last of several equal keys wins.
-        auto [member, inserted] = node->object.try_emplace(std::move(key), nullptr);
-        if (!inserted) {
-            JsonFree(member->second);
-        }
-        member->second = value.release();
+        node->object.insert_or_assign(std::move(key), std::move(value));
         if (!JsonSkipSpace(cursor)) {
             return nullptr;
         }
@@ -350,11 +346,7 @@ JsonTree JsonParseValue(JsonCursor& cursor) {
 
 }  // namespace
 
-JsonValue* JsonParse(const char16_t* text) {
-    return ParseJsonTree(text).release();
-}
-
-JsonTree ParseJsonTree(const char16_t* text) {
+JsonTree JsonParse(const char16_t* text) {
     if (text == nullptr) {
         return nullptr;
     }

@@ -9,12 +9,9 @@ namespace veltra {
 // so that neither reading nor freeing a tree can exhaust the stack.
 inline constexpr int JsonMaxNestingDepth = 1024;
 
-// Parses NUL-terminated UTF-16 text. Returns the owned root (free it with
-// JsonFree), or null when the text is not accepted, including a null pointer.
-// Throws std::bad_alloc when memory runs out; nothing is left allocated then.
-JsonValue* JsonParse(const char16_t* text);
-
-// JsonParse with the root in its owner.
-JsonTree ParseJsonTree(const char16_t* text);
+// Parses NUL-terminated UTF-16 text. Returns the root, or null when the text is
+// not accepted, including a null pointer. Throws std::bad_alloc when memory runs
+// out; nothing is left allocated then.
+JsonTree JsonParse(const char16_t* text);
 
 }  // namespace veltra

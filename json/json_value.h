@@ -1,7 +1,6 @@
 #pragma once
-// The parsed request: a tree of heap nodes, each owning the nodes its array or
-// object points to. Copies of JsonArray and JsonObject copy pointers only; they
-// stay valid while the tree lives and never free what they point to.
+// The parsed request: a tree of values, each owning the values its array or object
+// holds. Readers borrow them by reference, for no longer than the tree lives.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,13 +13,16 @@ enum class JsonType : std::int32_t { Null = 0, String = 1, Bool = 2, Number = 3,
 
 struct JsonValue;
 
-using JsonArray = std::vector<JsonValue*>;
+// Children are held through pointers, never null: a map of a type still incomplete
+// is not portable, and the pointer keeps one way (->) of reaching every child.
+using JsonArray = std::vector<std::unique_ptr<JsonValue>>;
 // std::u16string orders code unit by code unit, a shorter prefix first.
-using JsonObject = std::map<std::u16string, JsonValue*>;
+using JsonObject = std::map<std::u16string, std::unique_ptr<JsonValue>>;
 
-// Every node carries every payload; only the one matching `kind` is filled. The
-// text, array and object of any other kind stay empty, so they may be read
-// whatever the kind. Destroying a node does not touch its children: JsonFree does.
+// Every value carries every payload; only the one matching `kind` is filled. The
+// text, array and object of any other kind stay empty, so they may be read whatever
+// the kind. Destroying a value destroys its subtree, recursing once per nesting
+// level, which the reader bounds (JsonMaxNestingDepth).
 struct JsonValue {
     JsonType kind = JsonType::Null;
     std::u16string text;
@@ -30,14 +32,6 @@ struct JsonValue {
     JsonObject object;
 };
 
-// Frees the node and its whole subtree. Null is allowed. It recurses once per
-// nesting level, which the reader bounds (JsonMaxNestingDepth).
-void JsonFree(JsonValue* node) noexcept;
-
-struct JsonFreeDeleter {
-    void operator()(JsonValue* node) const noexcept { JsonFree(node); }
-};
-
-using JsonTree = std::unique_ptr<JsonValue, JsonFreeDeleter>;
+using JsonTree = std::unique_ptr<JsonValue>;
 
 }  // namespace veltra

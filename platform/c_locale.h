@@ -9,7 +9,8 @@ namespace veltra {
 // printf-style formatting in the C locale.
 std::string FormatInCLocale(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// The C library's atof, read in the C locale.
+// The C library's strtod in the C locale. It also reads hexadecimal, "inf" and
+// "nan": callers that want decimal numbers only pick them out first.
 double ReadDoubleInCLocale(const char* text);
 
 }  // namespace veltra

@@ -1,7 +1,8 @@
 #pragma once
 // The shared-memory block through which a calling program hands a request to the
 // window program: the JSON text in code page 949 from offset 0, ended by a 0 byte.
-#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,28 +13,30 @@ namespace veltra {
 
 inline constexpr const char* RequestBlockName = "/__VELTRA_REPORT_SHARED_MAPPING_NAME__";
 
-// The text up to, not including, the first 0 byte, and never beyond the end of the
-// block: a block without its end mark is read to its end.
-inline NarrowText TextBeforeEndMark(std::string_view block) {
-  return NarrowText(block.begin(), std::find(block.begin(), block.end(), '\0'));
-}
+// The longest request text a block may hold before its 0 byte: far beyond any real
+// request, and small enough that a block without its 0 byte costs little to refuse.
+inline constexpr std::size_t MaxRequestBytes = std::size_t{16} << 20;
+
+// The text up to, not including, the first 0 byte; none without a 0 byte.
+std::optional<NarrowText> TextBeforeEndMark(std::string_view blockStart);
 
 // The reading side, in the window program's order: the block is opened read-only and
-// mapped whole when the reader is made, the text is copied on request, and the view is
-// unmapped before the block is closed when the reader goes.
+// its start (the longest text with its 0 byte) mapped when the reader is made, the
+// text is copied on request, and the view is unmapped before the block is closed when
+// the reader goes. A block whose text has no 0 byte within MaxRequestBytes is refused.
 class RequestBlockReader {
  public:
-  explicit RequestBlockReader(const std::string& name = RequestBlockName) : opened_(OpenSharedBlockForReading(name)) {
-    if (opened_.opening == SharedBlockOpening::Opened) view_ = MapWholeBlock(opened_.block);
-  }
+  explicit RequestBlockReader(const std::string& name = RequestBlockName);
 
-  SharedBlockOpening opening() const { return opened_.opening; }
-  const std::string& problem() const { return opened_.problem; }
-  // Empty when the block could not be mapped: no valid request.
-  NarrowText Text() const { return TextBeforeEndMark(view_.bytes()); }
+  SharedBlockOpening opening() const { return opening_; }
+  const std::string& problem() const { return problem_; }
+  // Empty unless the block was opened.
+  NarrowText Text() const;
 
  private:
-  OpenedSharedBlock opened_;
+  SharedBlockOpening opening_ = SharedBlockOpening::Missing;
+  std::string problem_;
+  SharedMemoryBlock block_;
   SharedMemoryView view_;
 };
 

@@ -47,7 +47,7 @@ class SharedMemoryView {
 enum class SharedBlockOpening {
   Opened,
   Missing,  // no block of that name
-  Refused,  // cannot be opened, belongs to another user, or others may write it
+  Refused,  // not a regular file, cannot be opened, belongs to another user, or others may write it
 };
 
 struct OpenedSharedBlock {
@@ -56,13 +56,20 @@ struct OpenedSharedBlock {
   std::string problem;  // why a block was refused, for the user
 };
 
-// Opens the block for reading only. Its contents steer what the program writes, so a
-// block is trusted only when it belongs to this user and nobody else may write it.
+// Opens the block for reading only, without waiting: whatever stands at the name, a
+// FIFO included, is opened at once or not at all, and only a regular file is taken.
+// Its contents steer what the program writes, so a block is trusted only when it
+// belongs to this user and nobody else may write it.
 OpenedSharedBlock OpenSharedBlockForReading(const std::string& name);
 
-// Maps the whole block read-only. The view is empty when the block is empty or cannot
-// be mapped.
-SharedMemoryView MapWholeBlock(const SharedMemoryBlock& block);
+struct MappedBlockStart {
+  SharedMemoryView view;  // empty when the block is empty or could not be mapped
+  std::string problem;    // why it could not be mapped, for the user
+};
+
+// Maps the first `maxBytes` of the block read-only, or all of it when it is smaller:
+// a block's size is the writer's to choose, and is no bound on what is read.
+MappedBlockStart MapBlockStart(const SharedMemoryBlock& block, std::size_t maxBytes);
 
 enum class SharedBlockCreation { Created, AlreadyExists };
 

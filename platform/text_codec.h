@@ -12,6 +12,11 @@ using NarrowText = std::string;
 // Whole-text conversion. Bytes that are not valid code page 949 yield no text.
 bool WidenCp949(std::string_view narrow, std::u16string& wide);
 
+// Whole-text conversion that never fails: each byte or pair that code page 949 does
+// not define becomes U+FFFD (which narrows back to "?"). An ASCII byte is never part
+// of such a pair, so the JSON syntax around a stray byte stays as it was.
+std::u16string WidenCp949WithReplacement(std::string_view narrow);
+
 // A character the code page lacks becomes "?"; unpaired surrogates do too.
 NarrowText NarrowCp949(std::u16string_view wide);
 

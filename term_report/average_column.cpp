@@ -33,7 +33,7 @@ void DrawAverages(HPDF_Page page, HPDF_Font font, const JsonArray& rows, std::sp
   float baseline = column.firstBaseline;
   for (std::size_t k = 0; k < keys.size(); ++k) {
     float sum = 0.0f;
-    for (const JsonValue* row : rows) sum = static_cast<float>(sum + GetDoubleField(row->object, keys[k]));
+    for (const auto& row : rows) sum = static_cast<float>(sum + GetDoubleField(row->object, keys[k]));
     if (k > 0) baseline -= lineStep;
     DrawTextBox(page, font, FormatFixed2(sum / count), AverageTextSize,
                 HPDF_Rect{column.left, baseline, column.right, baseline}, Palette.ColorCharcoal, HPDF_TALIGN_RIGHT);

@@ -38,14 +38,14 @@ constexpr double ChartBarRangeTop = 114.0;
 constexpr double ChartGridLeft = 1100;
 constexpr double ChartGridTop = 1380;
 
-float DifficultyRate(const JsonValue* element) { return static_cast<float>(GetDoubleField(element->object, "dif_rate")); }
+float DifficultyRate(const JsonValue& element) { return static_cast<float>(GetDoubleField(element.object, "dif_rate")); }
 
 }  // namespace
 
 DifficultySlots ReadDifficultySlots(const JsonArray& diffList) {
   DifficultySlots slots{};
   const std::size_t filled = std::min(diffList.size(), DifficultyChartSlots);
-  for (std::size_t i = 0; i < filled; ++i) slots[i] = DifficultyRate(diffList[i]);
+  for (std::size_t i = 0; i < filled; ++i) slots[i] = DifficultyRate(*diffList[i]);
   return slots;
 }
 
@@ -65,7 +65,7 @@ void DrawDifficultyBars(HPDF_Page page, SectionScope scope, const JsonArray& dif
       row.top = row.top - BarRowPitch;
       row.bottom = row.top - BarThickness;
     }
-    FillRateBar(page, row, DifficultyRate(diffList[i]), colour);
+    FillRateBar(page, row, DifficultyRate(*diffList[i]), colour);
   }
 }
 

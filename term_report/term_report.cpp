@@ -143,7 +143,7 @@ std::string BuildTermReport(PdfDocument& doc, const JsonObject& request) {
   doc.ThrowIfFailed();
 
   DrawOverallAnalysis(doc, root, GetObjectField(request, "overall_info"), font, encoder);
-  const JsonArray units = GetArrayField(request, "unit_list");
+  const JsonArray& units = GetArrayField(request, "unit_list");
   for (std::size_t k = 0; k < units.size(); ++k) DrawUnitAnalysis(doc, root, units[k]->object, font, encoder, k);
   return CreateReportOutputFolder() + OutputFileName;
 }

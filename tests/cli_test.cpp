@@ -59,6 +59,28 @@ TEST(Cli, BuildReadsCodePage949AsTheSharedBlockHoldsIt) {
   EXPECT_NE(test::FindText(texts, "이서윤"), nullptr);
 }
 
+TEST(Cli, AByteTheCodePageLacksCostsOnlyItself) {
+  test::TemporaryFolder roaming;
+  // 0x80 starts no character of code page 949: once in the name, once in a comment.
+  const std::string request =
+      "{\"report_type\": 2, \"user_info\": {\"user_name\": \"\xC0\xCC\x80\xBC\xAD\"},"
+      " \"comment\": \"\xFF\", \"test_result\": {\"score\": 85, \"exam_cnt\": 20}}";
+  const test::CommandResult result = RunCommand(Cli("build --encoding cp949 -", roaming.path()), request);
+  ASSERT_EQ(result.exitStatus, 0) << result.err;
+  const auto texts = test::TextsOnPage(roaming.path() + "/brisquel/veltra/report/score_report.pdf");
+  for (const char* shown : {"이?서", "85.00점", "20문항"}) EXPECT_NE(test::FindText(texts, shown), nullptr) << shown;
+}
+
+TEST(Cli, NumbersInTextAreDecimalOnly) {
+  test::TemporaryFolder roaming;
+  const std::string request =
+      R"({"report_type": 2, "test_result": {"score": "0x1p6", "answer_rate": "nan", "exam_cnt": "0x10"}})";
+  ASSERT_EQ(RunCommand(Cli("build -", roaming.path()), request).exitStatus, 0);
+  const auto texts = test::TextsOnPage(roaming.path() + "/brisquel/veltra/report/score_report.pdf");
+  for (const char* shown : {"0.00점", "0.00%", "0문항"}) EXPECT_NE(test::FindText(texts, shown), nullptr) << shown;
+  for (const char* hidden : {"64.00점", "nan%"}) EXPECT_EQ(test::FindText(texts, hidden), nullptr) << hidden;
+}
+
 TEST(Cli, BuildStatusesAndMessages) {
   test::TemporaryFolder roaming;
   const struct {

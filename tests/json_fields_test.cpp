@@ -36,6 +36,17 @@ constexpr char16_t Request[] = uR"({
     "text_many_digits": "000000000000000000000000000000042",
     "text_huge": "99999999999999999999999999",
     "text_nul": "12\u000034",
+    "text_hex_float": "0x1p6",
+    "text_hex": "0X10",
+    "text_nan": "nan",
+    "text_signed_inf": "-INF",
+    "text_infinity": " infinity",
+    "text_point_fraction": " +.5",
+    "text_point_alone": "-.",
+    "text_point_exponent": ".e1",
+    "text_exponent_cut": "7e+",
+    "text_exponent_letters": "1.5e3x",
+    "text_overflow": "1e999",
     "number_fraction": 87.5,
     "number_negative": -2.9,
     "number_negative_half": -0.5,
@@ -53,7 +64,7 @@ constexpr char16_t Request[] = uR"({
 })";
 
 JsonTree ParseRequest() {
-    JsonTree root = ParseJsonTree(Request);
+    JsonTree root = JsonParse(Request);
     EXPECT_NE(root, nullptr);
     return root;
 }
@@ -82,6 +93,18 @@ TEST(JsonFields, ConvertScalarMembers) {
         {"text_many_digits", 42, 42.0, "000000000000000000000000000000042"},
         {"text_huge", Int32Max, 1e26, "99999999999999999999999999"},
         {"text_nul", 12, 12.0, "12"},
+        // Decimal only: what strtod reads beyond atof's decimal numbers reads as 0.
+        {"text_hex_float", 0, 0.0, "0x1p6"},
+        {"text_hex", 0, 0.0, "0X10"},
+        {"text_nan", 0, 0.0, "nan"},
+        {"text_signed_inf", 0, 0.0, "-INF"},
+        {"text_infinity", 0, 0.0, " infinity"},
+        {"text_point_fraction", 0, 0.5, " +.5"},
+        {"text_point_alone", 0, 0.0, "-."},
+        {"text_point_exponent", 0, 0.0, ".e1"},
+        {"text_exponent_cut", 7, 7.0, "7e+"},
+        {"text_exponent_letters", 1, 1500.0, "1.5e3x"},
+        {"text_overflow", 1, Infinity, "1e999"},
         {"number_fraction", 87, 87.5, "87"},
         {"number_negative", -2, -2.9, "-2"},
         {"number_negative_half", 0, -0.5, "0"},
@@ -111,23 +134,29 @@ TEST(JsonFields, ConvertScalarMembers) {
 TEST(JsonFields, ContainersAreSharedOrEmpty) {
     const JsonTree root = ParseRequest();
     ASSERT_NE(root, nullptr);
-    const JsonValue* array = root->object.at(u"array");
-    const JsonValue* object = root->object.at(u"object");
+    const JsonValue& array = *root->object.at(u"array");
+    const JsonValue& object = *root->object.at(u"object");
 
-    EXPECT_EQ(GetArrayField(root->object, "array"), array->array);
-    EXPECT_EQ(GetObjectField(root->object, "object"), object->object);
+    // The members themselves, not copies.
+    EXPECT_EQ(&GetArrayField(root->object, "array"), &array.array);
+    EXPECT_EQ(&GetObjectField(root->object, "object"), &object.object);
 
+    // One shared empty value, whatever is missing or mistyped.
+    const JsonArray& noArray = GetArrayField(root->object, "missing");
+    const JsonObject& noObject = GetObjectField(root->object, "missing");
     for (const char* key : {"text_number", "number_fraction", "flag_true", "null", "object", "missing"}) {
         EXPECT_TRUE(GetArrayField(root->object, key).empty()) << key;
+        EXPECT_EQ(&GetArrayField(root->object, key), &noArray) << key;
     }
     for (const char* key : {"text_number", "number_fraction", "flag_true", "null", "array", "missing"}) {
         EXPECT_TRUE(GetObjectField(root->object, key).empty()) << key;
+        EXPECT_EQ(&GetObjectField(root->object, key), &noObject) << key;
     }
 }
 
 TEST(JsonFields, TextIsCodePage949) {
     // Keys arrive as UTF-8; values leave as code page 949 bytes.
-    const JsonTree root = ParseJsonTree(
+    const JsonTree root = JsonParse(
         u"{\"\uC774\uB984\":\"\uAC00\uB098\uB2E4\",\"uhc\":\"\uB620\",\"thai\":\"\uAC00\\u0E01\uB098\","
         u"\"lone_half\":\"a\\uD800b\"}");
     ASSERT_NE(root, nullptr);
@@ -167,7 +196,7 @@ TEST_F(CommaLocale, NumbersStayInTheCLocale) {
     EXPECT_EQ(FormatFixed2(87.5), "87.50");
     EXPECT_EQ(FormatFixed2(1234567.891), "1234567.89");
 
-    const JsonTree root = ParseJsonTree(u"{\"rate\":\"2.5\",\"score\":\"1,5\",\"number\":0.5}");
+    const JsonTree root = JsonParse(u"{\"rate\":\"2.5\",\"score\":\"1,5\",\"number\":0.5}");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(GetDoubleField(root->object, "rate"), 2.5);
     EXPECT_EQ(GetDoubleField(root->object, "score"), 1.0);

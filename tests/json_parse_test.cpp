@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/json_text.h"
+#include "support/temp_folder.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -28,7 +32,7 @@ std::string Printable(std::u16string_view text) {
 }
 
 bool Accepts(const std::u16string& text) {
-    return ParseJsonTree(text.c_str()) != nullptr;
+    return JsonParse(text.c_str()) != nullptr;
 }
 
 std::u16string Repeat(std::u16string_view piece, int count) {
@@ -54,7 +58,7 @@ std::uint64_t Bits(double value) {
 
 const JsonValue* Member(const JsonValue& object, std::u16string_view key) {
     const auto found = object.object.find(std::u16string(key));
-    return found == object.object.end() ? nullptr : found->second;
+    return found == object.object.end() ? nullptr : found->second.get();
 }
 
 TEST(JsonParse, AcceptsAndRejectsTexts) {
@@ -185,7 +189,6 @@ TEST(JsonParse, AcceptsAndRejectsTexts) {
 
 TEST(JsonParse, NullTextIsRejected) {
     EXPECT_EQ(JsonParse(nullptr), nullptr);
-    JsonFree(nullptr);
 }
 
 TEST(JsonParse, NestingIsLimited) {
@@ -245,7 +248,7 @@ TEST(JsonParse, NumbersHaveTheirExactValues) {
         {u"1" + Repeat(u"0", 400), Infinity},
     };
     for (const Case& c : cases) {
-        const JsonTree root = ParseJsonTree(c.text.c_str());
+        const JsonTree root = JsonParse(c.text.c_str());
         ASSERT_NE(root, nullptr) << Printable(c.text);
         EXPECT_EQ(root->kind, JsonType::Number) << Printable(c.text);
         EXPECT_EQ(Bits(root->number), Bits(c.expected)) << Printable(c.text) << " gave " << root->number;
@@ -268,7 +271,7 @@ TEST(JsonParse, StringsKeepTheirCodeUnits) {
         {u"\"\uAC00\uB098\"", u"\uAC00\uB098"},
     };
     for (const Case& c : cases) {
-        const JsonTree root = ParseJsonTree(c.text.c_str());
+        const JsonTree root = JsonParse(c.text.c_str());
         ASSERT_NE(root, nullptr) << Printable(c.text);
         EXPECT_EQ(root->kind, JsonType::String);
         EXPECT_EQ(root->text, c.expected) << Printable(c.text);
@@ -276,7 +279,7 @@ TEST(JsonParse, StringsKeepTheirCodeUnits) {
 }
 
 TEST(JsonParse, LiteralsIgnoreCase) {
-    const JsonTree root = ParseJsonTree(u"[TRUE,False,NULL,true,false]");
+    const JsonTree root = JsonParse(u"[TRUE,False,NULL,true,false]");
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(root->array.size(), 5u);
     const JsonType kinds[] = {JsonType::Bool, JsonType::Bool, JsonType::Null, JsonType::Bool, JsonType::Bool};
@@ -290,7 +293,7 @@ TEST(JsonParse, LiteralsIgnoreCase) {
 }
 
 TEST(JsonParse, BuildsTheTree) {
-    const JsonTree root = ParseJsonTree(u"{\"list\":[3,\"x\",{\"k\":null}],\"b\":{},\"a\":[]}");
+    const JsonTree root = JsonParse(u"{\"list\":[3,\"x\",{\"k\":null}],\"b\":{},\"a\":[]}");
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(root->kind, JsonType::Object);
     EXPECT_TRUE(root->array.empty());
@@ -316,7 +319,7 @@ TEST(JsonParse, BuildsTheTree) {
 }
 
 TEST(JsonParse, LastDuplicateKeyWins) {
-    const JsonTree root = ParseJsonTree(u"{\"a\":1,\"b\":true,\"a\":{\"c\":[1,2]},\"a\":2}");
+    const JsonTree root = JsonParse(u"{\"a\":1,\"b\":true,\"a\":{\"c\":[1,2]},\"a\":2}");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->object.size(), 2u);
     const JsonValue* a = Member(*root, u"a");
@@ -337,11 +340,22 @@ TEST(JsonParse, KeyOpeningIsNotLookedAt) {
         {u"{\"\\u0041\\n\":1}", u"A\n"},
     };
     for (const Case& c : cases) {
-        const JsonTree root = ParseJsonTree(c.text.c_str());
+        const JsonTree root = JsonParse(c.text.c_str());
         ASSERT_NE(root, nullptr) << Printable(c.text);
         ASSERT_EQ(root->object.size(), 1u) << Printable(c.text);
         EXPECT_EQ(root->object.begin()->first, c.key) << Printable(c.text);
     }
+}
+
+// Every input of the fuzz target's corpus, the ones that ever failed among them, in
+// every build: what the reader takes writes back and reads again as the same tree.
+TEST(JsonParse, FuzzCorpusRoundTrips) {
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(VELTRA_SOURCE_DIR "/fuzz/corpus/reader")) {
+        EXPECT_EQ(test::RoundTripProblem(test::ReadFile(entry.path())), "") << entry.path().filename();
+        ++inputs;
+    }
+    EXPECT_GT(inputs, 0);
 }
 
 }  // namespace

@@ -519,10 +519,11 @@ TEST_F(TermCharts, CourseProgressMarkersLineAndLabel) {
 
 TEST_F(TermCharts, CourseProgressWithoutItsPictures) {
   std::filesystem::remove(images_ + "start_point.png");
-  const JsonTree nan = Parse(R"({"start_rate": "nan", "end_rate": 50})");
-  DrawAndSave([&](test::TestDocument& d) { DrawCourseProgress(d.doc(), d.page(), nan->object); });
+  // Text reads as decimal numbers only ("nan" reads as 0); an overflowing one is infinite.
+  const JsonTree infinite = Parse(R"({"start_rate": "1e999", "end_rate": 50})");
+  DrawAndSave([&](test::TestDocument& d) { DrawCourseProgress(d.doc(), d.page(), infinite->object); });
   const test::PngPixels pixels = test::ReadPngPixels(Output("course_progress.png"));
-  EXPECT_EQ(pixels.at(10, 77), White) << "no line from a start that is no number";
+  EXPECT_EQ(pixels.at(10, 77), White) << "no line from a start that is infinite";
   EXPECT_EQ(pixels.at(572, 68), Purple) << "the course marker at trunc(581.5 - 9)";
 
   const JsonTree far = Parse(R"({"start_rate": 10, "end_rate": 1e30})");

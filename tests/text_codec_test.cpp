@@ -48,5 +48,24 @@ TEST(TextCodec, InvalidInputIsRejectedWhereItMustBe) {
   EXPECT_FALSE(Utf8ToCp949("\xC3\x28", narrow));
 }
 
+TEST(TextCodec, BytesTheCodePageLacksBecomeReplacementCharacters) {
+  struct Case {
+    std::string narrow;
+    std::u16string wide;
+  };
+  const Case cases[] = {
+      {"a\x80z", u"a\uFFFDz"},                     // no character starts with 0x80
+      {"\xFF", u"\uFFFD"},
+      {"\xB0\xA1\xFF\xB0\xA1", u"\uAC00\uFFFD\uAC00"},  // between two 가
+      {"\xC9\xA1!", u"\uFFFD!"},                   // a pair the code page leaves undefined counts once
+      {"\xB0\"}", u"\uFFFD\"}"},                   // a lead byte keeps the ASCII after it
+      {"\xB0\x80", u"\uFFFD\uFFFD"},              // 0x80 is no second byte
+      {"x\xB0", u"x\uFFFD"},                        // a lead byte cut off by the end
+      {"\xC0\xCC\xBC\xAD\xC0\xB1", u"\uC774\uC11C\uC724"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WidenCp949WithReplacement(c.narrow), c.wide) << Cp949ToUtf8(c.narrow);
+  EXPECT_EQ(NarrowCp949(WidenCp949WithReplacement("a\x80z")), "a?z") << "the page shows a question mark";
+}
+
 }  // namespace
 }  // namespace veltra

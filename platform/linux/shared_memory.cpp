@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -25,6 +26,15 @@ void WriteAll(int descriptor, std::string_view bytes, const std::string& name) {
     CheckSystemCall(static_cast<int>(written), "write " + name);
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+}
+
+// What stands at a block's name instead of a regular file, for messages.
+std::string FileKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "something else";
 }
 
 }  // namespace
@@ -59,13 +69,16 @@ SharedMemoryView& SharedMemoryView::operator=(SharedMemoryView&& other) noexcept
 
 OpenedSharedBlock OpenSharedBlockForReading(const std::string& name) {
   OpenedSharedBlock result;
-  const int descriptor = ::shm_open(name.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  // Without O_NONBLOCK, a FIFO planted at the name would keep the open waiting for a
+  // writer forever, before its kind could be looked at.
+  const int descriptor = ::shm_open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0);
   if (descriptor < 0) {
     if (errno == ENOENT) {
       result.opening = SharedBlockOpening::Missing;
     } else {
       result.opening = SharedBlockOpening::Refused;
-      result.problem = name + ": shm_open: " + std::strerror(errno);
+      result.problem = errno == ELOOP ? name + " is a symbolic link, not a regular file"
+                                      : name + ": shm_open: " + std::strerror(errno);
     }
     return result;
   }
@@ -74,7 +87,10 @@ OpenedSharedBlock OpenSharedBlockForReading(const std::string& name) {
   if (::fstat(descriptor, &info) != 0) {
     result.opening = SharedBlockOpening::Refused;
     result.problem = name + ": fstat: " + std::strerror(errno);
-  } else if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+  } else if (!S_ISREG(info.st_mode)) {
+    result.opening = SharedBlockOpening::Refused;
+    result.problem = name + " is " + FileKind(info.st_mode) + ", not a regular file";
+  } else if (info.st_uid != ::geteuid()) {
     result.opening = SharedBlockOpening::Refused;
     result.problem = name + " belongs to another user";
   } else if ((info.st_mode & WritableByOthers) != 0) {
@@ -87,13 +103,22 @@ OpenedSharedBlock OpenSharedBlockForReading(const std::string& name) {
   return result;
 }
 
-SharedMemoryView MapWholeBlock(const SharedMemoryBlock& block) {
+MappedBlockStart MapBlockStart(const SharedMemoryBlock& block, std::size_t maxBytes) {
+  MappedBlockStart result;
   struct stat info;
-  if (!block || ::fstat(block.descriptor(), &info) != 0 || info.st_size <= 0) return {};
-  const auto size = static_cast<std::size_t>(info.st_size);
+  if (::fstat(block.descriptor(), &info) != 0) {
+    result.problem = std::string("fstat: ") + std::strerror(errno);
+    return result;
+  }
+  if (info.st_size <= 0 || maxBytes == 0) return result;
+  const std::size_t size = std::min(static_cast<std::size_t>(info.st_size), maxBytes);
   void* address = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, block.descriptor(), 0);
-  if (address == MAP_FAILED) return {};
-  return SharedMemoryView(address, size);
+  if (address == MAP_FAILED) {
+    result.problem = std::string("mmap: ") + std::strerror(errno);
+    return result;
+  }
+  result.view = SharedMemoryView(address, size);
+  return result;
 }
 
 SharedBlockCreation CreateSharedBlock(const std::string& name, std::string_view bytes) {

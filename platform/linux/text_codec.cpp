@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* Cp949Name = "CP949";
 constexpr const char* Utf8Name = "UTF-8";
 constexpr const char* Utf16Name = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
-constexpr char ReplacementCharacter = '?';
+constexpr const char* QuestionMark = "?";
 
 // One conversion descriptor, closed on every path.
 class IconvHandle {
@@ -46,12 +47,42 @@ iconv_t Descriptor(const char* to, const char* from) {
   return slot->get();
 }
 
-enum class OnInvalidInput { Fail, ReplaceWithQuestionMark };
+// One UTF-16 code unit as the bytes a conversion to UTF-16 writes.
+std::string Utf16Unit(char16_t unit) { return std::string(reinterpret_cast<const char*>(&unit), sizeof unit); }
 
-// Converts `in` completely. With ReplaceWithQuestionMark an input character that the
-// target lacks (or that is malformed) becomes "?" and the conversion goes on.
+constexpr char16_t Utf16ReplacementCharacter = u'\uFFFD';
+constexpr unsigned char Cp949FirstLeadByte = 0x81;
+constexpr unsigned char Cp949LastLeadByte = 0xFE;
+constexpr unsigned char Cp949FirstNonAsciiTrailByte = 0x81;
+constexpr unsigned char Cp949LastTrailByte = 0xFE;
+
+bool InRange(unsigned char byte, unsigned char first, unsigned char last) { return byte >= first && byte <= last; }
+
+// How many input bytes one malformed or unconvertible character takes. A code page
+// 949 pair counts as one unless its second byte is ASCII: that byte is kept, so that
+// a stray lead byte before a quotation mark cannot swallow it.
+std::size_t InvalidCharacterBytes(const char* from, std::size_t inUnitBytes, const char* in, std::size_t inLeft) {
+  std::size_t skip = inUnitBytes;
+  if (inUnitBytes == 2 && inLeft >= 4) {
+    char16_t unit;
+    std::memcpy(&unit, in, 2);
+    char16_t next;
+    std::memcpy(&next, in + 2, 2);
+    if (unit >= 0xD800 && unit <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) skip = 4;
+  }
+  if (std::string_view(from) == Cp949Name && inLeft >= 2 &&
+      InRange(static_cast<unsigned char>(in[0]), Cp949FirstLeadByte, Cp949LastLeadByte) &&
+      InRange(static_cast<unsigned char>(in[1]), Cp949FirstNonAsciiTrailByte, Cp949LastTrailByte)) {
+    skip = 2;
+  }
+  return skip > inLeft ? inLeft : skip;
+}
+
+// Converts `in` completely. `mark`, in the target encoding, stands for each input
+// character that is malformed or that the target lacks, and the conversion goes on;
+// without a mark such a character fails the conversion.
 bool Convert(const char* to, const char* from, std::string_view in, std::size_t inUnitBytes,
-             OnInvalidInput onInvalid, std::string& out) {
+             const std::optional<std::string>& mark, std::string& out) {
   const iconv_t cd = Descriptor(to, from);
   out.clear();
   char* inPtr = const_cast<char*>(in.data());
@@ -64,25 +95,12 @@ bool Convert(const char* to, const char* from, std::string_view in, std::size_t 
     out.append(buffer, outPtr);
     if (result != static_cast<std::size_t>(-1)) continue;
     if (errno == E2BIG) continue;
-    if (onInvalid == OnInvalidInput::Fail) return false;
-    // EILSEQ or EINVAL: skip one character of the input and mark it.
-    std::size_t skip = inUnitBytes;
-    if (inUnitBytes == 2 && inLeft >= 4) {
-      char16_t unit;
-      std::memcpy(&unit, inPtr, 2);
-      char16_t next;
-      std::memcpy(&next, inPtr + 2, 2);
-      if (unit >= 0xD800 && unit <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) skip = 4;
-    }
-    if (skip > inLeft) skip = inLeft;
+    if (!mark) return false;
+    // EILSEQ or EINVAL: skip the character and mark it.
+    const std::size_t skip = InvalidCharacterBytes(from, inUnitBytes, inPtr, inLeft);
     inPtr += skip;
     inLeft -= skip;
-    if (std::string_view(to) == Utf16Name) {
-      const char16_t mark = ReplacementCharacter;
-      out.append(reinterpret_cast<const char*>(&mark), sizeof mark);
-    } else {
-      out.push_back(ReplacementCharacter);
-    }
+    out += *mark;
   }
   return true;
 }
@@ -101,20 +119,26 @@ std::u16string FromBytes(const std::string& bytes) {
 
 bool WidenCp949(std::string_view narrow, std::u16string& wide) {
   std::string bytes;
-  if (!Convert(Utf16Name, Cp949Name, narrow, 1, OnInvalidInput::Fail, bytes)) return false;
+  if (!Convert(Utf16Name, Cp949Name, narrow, 1, std::nullopt, bytes)) return false;
   wide = FromBytes(bytes);
   return true;
 }
 
+std::u16string WidenCp949WithReplacement(std::string_view narrow) {
+  std::string bytes;
+  Convert(Utf16Name, Cp949Name, narrow, 1, Utf16Unit(Utf16ReplacementCharacter), bytes);
+  return FromBytes(bytes);
+}
+
 NarrowText NarrowCp949(std::u16string_view wide) {
   std::string narrow;
-  Convert(Cp949Name, Utf16Name, Bytes(wide), 2, OnInvalidInput::ReplaceWithQuestionMark, narrow);
+  Convert(Cp949Name, Utf16Name, Bytes(wide), 2, QuestionMark, narrow);
   return narrow;
 }
 
 bool Utf8ToCp949(std::string_view utf8, NarrowText& narrow) {
   std::string wideBytes;
-  if (!Convert(Utf16Name, Utf8Name, utf8, 1, OnInvalidInput::Fail, wideBytes)) return false;
+  if (!Convert(Utf16Name, Utf8Name, utf8, 1, std::nullopt, wideBytes)) return false;
   narrow = NarrowCp949(FromBytes(wideBytes));
   return true;
 }
@@ -127,19 +151,19 @@ NarrowText Cp949Text(std::string_view utf8) {
 
 std::string Cp949ToUtf8(std::string_view narrow) {
   std::string utf8;
-  Convert(Utf8Name, Cp949Name, narrow, 1, OnInvalidInput::ReplaceWithQuestionMark, utf8);
+  Convert(Utf8Name, Cp949Name, narrow, 1, QuestionMark, utf8);
   return utf8;
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
   std::string bytes;
-  Convert(Utf16Name, Utf8Name, utf8, 1, OnInvalidInput::ReplaceWithQuestionMark, bytes);
+  Convert(Utf16Name, Utf8Name, utf8, 1, Utf16Unit(u'?'), bytes);
   return FromBytes(bytes);
 }
 
 std::string Utf16ToUtf8(std::u16string_view wide) {
   std::string utf8;
-  Convert(Utf8Name, Utf16Name, Bytes(wide), 2, OnInvalidInput::ReplaceWithQuestionMark, utf8);
+  Convert(Utf8Name, Utf16Name, Bytes(wide), 2, QuestionMark, utf8);
   return utf8;
 }
 

@@ -184,7 +184,7 @@ TEST(ReportWindow, InitialisationReadsTheBlockAndRunsTheJob) {
     EXPECT_EQ(dialog.viewer(), nullptr);
   }
   {
-    const TestBlock block("{\"report_type\": 2}");
+    const TestBlock block(std::string("{\"report_type\": 2}\0", 19));
     CVeltraReportMakerDlg dialog;
     EXPECT_EQ(dialog.OnInitDialog(block.name()), DialogStart::Show);
     EXPECT_EQ(dialog.blockJob().job.outcome, JobOutcome::Saved);

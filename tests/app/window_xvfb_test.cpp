@@ -238,15 +238,14 @@ TEST_F(ReportWindowOnScreen, SendShowsTheReportFillingTheWorkAreaAndRemovesTheBl
   }
 }
 
-TEST_F(ReportWindowOnScreen, ABlockWithoutEndMarkIsReadToItsEnd) {
-  pdfName_ = "score_report.pdf";
+TEST_F(ReportWindowOnScreen, ABlockWithoutEndMarkIsNotReadAndTheProgramSaysWhy) {
   NarrowText request;
   ASSERT_TRUE(Utf8ToCp949(test::ReadFile(VELTRA_SOURCE_DIR "/examples/score_request.json"), request));
   ASSERT_EQ(CreateSharedBlock(RequestBlockName, request), SharedBlockCreation::Created);
   program_ = std::make_unique<Started>(VELTRA_WINDOW_PROGRAM, scratch_);
-  ExpectFirstPageShown("no_end_mark");
-  screen_.Close(window_);
   EXPECT_EQ(program_->Wait(), 0);
+  EXPECT_NE(program_->err().find("holds no 0 byte to end the request"), std::string::npos) << program_->err();
+  EXPECT_FALSE(std::filesystem::exists(folders_.reportFolder() + "/score_report.pdf"));
   RemoveSharedBlock(RequestBlockName);
 }
 

@@ -82,14 +82,14 @@ std::vector<ImagePlacement> ImagePlacements(const std::string& pdfPath) {
 namespace {
 
 void CollectOutlines(const JsonArray& entries, int depth, std::vector<OutlineEntry>& out) {
-  for (const JsonValue* entry : entries) {
+  for (const auto& entry : entries) {
     const JsonObject& fields = entry->object;
     OutlineEntry outline{Utf16ToUtf8(fields.at(u"title")->text), depth, 0, {}, false};
-    if (const JsonValue* page = fields.at(u"destpageposfrom1"); page->kind == JsonType::Number) {
+    if (const JsonValue* page = fields.at(u"destpageposfrom1").get(); page->kind == JsonType::Number) {
       outline.page = static_cast<int>(page->number);
     }
-    if (const JsonValue* dest = fields.at(u"dest"); dest->kind == JsonType::Array) {
-      for (const JsonValue* item : dest->array) {
+    if (const JsonValue* dest = fields.at(u"dest").get(); dest->kind == JsonType::Array) {
+      for (const auto& item : dest->array) {
         if (item->kind == JsonType::Number) outline.xyz.push_back(item->number);
       }
     }

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
+# in build-fuzz/ and runs each for SECONDS (default 60) from its corpus under fuzz/corpus/.
+#   scripts/fuzz.sh [SECONDS]
+# New inputs go to build-fuzz/corpus/TARGET/, failures to build-fuzz/failures/TARGET/. An
+# input that failed is copied into fuzz/corpus/TARGET/ with the fix, so that it stays:
+# the test suite reads that corpus back in every build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+bash scripts/setup.sh
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DVELTRA_BUILD_FUZZ=ON -DVELTRA_BUILD_TESTS=OFF -DVELTRA_BUILD_WINDOW=OFF >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target veltra_fuzz_targets
+
+status=0
+for target in reader; do
+  mkdir -p "build-fuzz/corpus/$target" "build-fuzz/failures/$target"
+  echo "== $target: $seconds s"
+  if ! "build-fuzz/bin/fuzz_$target" -max_total_time="$seconds" -dict="fuzz/$target.dict" \
+      -artifact_prefix="build-fuzz/failures/$target/" -print_final_stats=1 \
+      "build-fuzz/corpus/$target" "fuzz/corpus/$target"; then
+    echo "fuzz: $target failed; the input is in build-fuzz/failures/$target/" >&2
+    status=1
+  fi
+done
+exit $status
