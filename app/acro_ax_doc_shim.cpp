@@ -101,17 +101,15 @@ bool CAcroAXDocShim::LoadFile(const QString& path) {
   buffer_.setBuffer(&bytes_);
   buffer_.open(QIODevice::ReadOnly);
   document_->load(&buffer_);
+  pointSizes_.clear();
+  for (int page = 0; page < pageCount(); ++page) pointSizes_ << document_->pagePointSize(page);
   requestedPage_ = -1;
   currentPage_ = 0;
   UpdateCurrentPage();
   return document_->status() == QPdfDocument::Status::Ready && document_->error() == QPdfDocument::Error::None;
 }
 
-QList<QSizeF> CAcroAXDocShim::PagePointSizes() const {
-  QList<QSizeF> sizes;
-  for (int page = 0; page < pageCount(); ++page) sizes << document_->pagePointSize(page);
-  return sizes;
-}
+const QList<QSizeF>& CAcroAXDocShim::PagePointSizes() const { return pointSizes_; }
 
 int CAcroAXDocShim::pageCount() const {
   return document_->status() == QPdfDocument::Status::Ready ? document_->pageCount() : 0;
@@ -268,7 +266,7 @@ void CAcroAXDocShim::paintEvent(QPaintEvent* event) {
   }
   if (hits_.isEmpty()) return;
   const veltra::PageLayout layout = CurrentLayout();
-  const QList<QSizeF> sizes = PagePointSizes();
+  const QList<QSizeF>& sizes = PagePointSizes();
   const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
   QPainter painter(viewport());
   for (int i = 0; i < hits_.size(); ++i) {

@@ -85,12 +85,13 @@ class CAcroAXDocShim : public QPdfView {
   void SetZoom(QPdfView::ZoomMode mode, double factor, QPoint anchor);
   void UpdateCurrentPage();
   void EmitZoomShown();
-  QList<QSizeF> PagePointSizes() const;
+  const QList<QSizeF>& PagePointSizes() const;
 
   QPdfDocument* document_;
   QByteArray bytes_;
   QBuffer buffer_;
   QString path_;
+  QList<QSizeF> pointSizes_;  // of the loaded document's pages
   qreal screenResolution_;
   int currentPage_ = 0;
   int requestedPage_ = -1;

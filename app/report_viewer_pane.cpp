@@ -16,6 +16,7 @@
 #include <QProgressDialog>
 #include <QSplitter>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
@@ -89,6 +90,16 @@ CReportViewerPane::CReportViewerPane(QWidget* parent)
     viewer_->SetHits({}, -1);
     currentHit_ = -1;
   });
+}
+
+// The viewer and the outline go after this object's own part: what they say while they
+// close must not reach it.
+CReportViewerPane::~CReportViewerPane() {
+  viewer_->disconnect(this);
+  outline_->disconnect(this);
+  findBar_->disconnect(this);
+  findBar_->field()->disconnect(this);
+  pageField_->removeEventFilter(this);
 }
 
 QAction* CReportViewerPane::AddCommand(const char* name, const char* text, const QStringList& iconNames,
@@ -198,6 +209,10 @@ void CReportViewerPane::BuildToolBar() {
   toolBar_->addAction(find);
   toolBar_->addSeparator();
   toolBar_->addAction(openExternally);
+  // An icon alone would not tell "another program" from "open a file".
+  if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(openExternally))) {
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  }
 }
 
 void CReportViewerPane::ReportLoaded() {

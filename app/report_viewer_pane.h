@@ -24,6 +24,7 @@ class CReportViewerPane : public QWidget {
 
  public:
   explicit CReportViewerPane(QWidget* parent);
+  ~CReportViewerPane() override;
 
   CAcroAXDocShim* viewer() const { return viewer_; }
   QToolBar* toolBar() const { return toolBar_; }

@@ -529,7 +529,8 @@ TEST(ReportToolbar, FindMovesToTheLearnersNameMarksItAndSaysNoMatchPlainly) {
   const QRectF hit = viewer.HitRectInViewport(viewer.hits()[0]);
   EXPECT_TRUE(QRectF(viewer.viewport()->rect()).contains(hit));
   // Where poppler finds the name.
-  const test::PlacedText* name = test::FindText(test::TextsOnPage(window.pdfPath(), 0), LearnerName);
+  const std::vector<test::PlacedText> texts = test::TextsOnPage(window.pdfPath(), 0);
+  const test::PlacedText* name = test::FindText(texts, LearnerName);
   ASSERT_NE(name, nullptr);
   const double scale = viewer.PageRectInViewport(0).width() / 595.276;
   EXPECT_NEAR(hit.left(), viewer.PageRectInViewport(0).left() + name->left * scale, 3);
