@@ -22,17 +22,19 @@ BlockJob RunJobFromRequestBlock(PdfDocument& document, const ShowSavedReport& sh
     case SharedBlockOpening::Opened: break;
   }
   result.stage = BlockJobStage::JobRan;
+  const NarrowText requestText = reader.Text();
   try {
     // Held until the viewer has opened the file, so that another job cannot replace
     // it with another learner's report in between.
     const OutputLock outputLock;
-    result.job = ReportJob(document, reader.Text());
+    result.job = ReportJob(document, requestText);
     if (result.job.outcome == JobOutcome::Saved) show(result.job.savedPath);
   } catch (const std::system_error& error) {
     document.Free();
     result.job.outcome = JobOutcome::Failed;
     result.job.message = error.what();
   }
+  if (result.job.outcome == JobOutcome::Saved) result.naming = ReadReportNaming(requestText);
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/report_naming.h"
 #include "platform/request_block.h"
 #include "pdf/pdf_document.h"
 #include "job/report_job.h"
@@ -20,6 +21,7 @@ enum class BlockJobStage {
 struct BlockJob {
   BlockJobStage stage = BlockJobStage::NoRequestBlock;
   JobResult job;
+  ReportNaming naming;  // when the report was saved: the learner and date, for copies
   std::string problem;
 };
 

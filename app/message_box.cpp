@@ -6,8 +6,10 @@
 
 namespace veltra {
 
-void ShowMessage(QWidget* parent, const char* text) {
-  QMessageBox box(QMessageBox::Warning, ProgramName, QString::fromUtf8(text), QMessageBox::Ok, parent);
+void ShowMessage(QWidget* parent, const char* text) { ShowMessage(parent, QString::fromUtf8(text)); }
+
+void ShowMessage(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, ProgramName, text, QMessageBox::Ok, parent);
   box.exec();
 }
 

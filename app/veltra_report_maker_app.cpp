@@ -1,6 +1,8 @@
 #include "app/veltra_report_maker_app.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QLoggingCategory>
 #include <iostream>
 
 #include "app/display_choice.h"
@@ -16,6 +18,19 @@ enum ExitStatus {
 };
 
 constexpr const char* DesktopEntryName = "veltra-report-maker";
+constexpr const char* BareIconTheme = "hicolor";
+constexpr const char* FallbackIconTheme = "Adwaita";
+// The term report's root outline entry has no page of its own, by design; QtPdf warns
+// about it on every opening.
+constexpr const char* QuietLoggingRules = "qt.pdf.bookmarks.warning=false";
+
+// A desktop's own icon theme comes first; without a desktop (a bare X server, whose
+// theme is hicolor alone) the toolbar takes GNOME's icons when they are installed, and
+// shows its texts when they are not.
+void ChooseIconThemeFallback() {
+  const QString fallback = QIcon::fallbackThemeName();
+  if (fallback.isEmpty() || fallback == BareIconTheme) QIcon::setFallbackThemeName(FallbackIconTheme);
+}
 
 }  // namespace
 
@@ -26,6 +41,8 @@ int CVeltraReportMakerApp::Run(int& argc, char** argv) {
   QApplication::setApplicationVersion(VELTRA_VERSION);
   QApplication::setDesktopFileName(DesktopEntryName);
   QApplication::setWindowIcon(veltra::ProgramIcon());
+  QLoggingCategory::setFilterRules(QuietLoggingRules);
+  ChooseIconThemeFallback();
   if (veltra::DisplayInUse() == veltra::Display::None) return RunWithoutWindow();
 
   CVeltraReportMakerDlg dialog;

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLoggingCategory>
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
@@ -13,7 +14,11 @@
 #include "app/acro_ax_doc_shim.h"
 #include "app/message_box.h"
 #include "app/program_icon.h"
+#include "app/report_viewer_pane.h"
 #include "app/window_texts.h"
+
+// QT_LOGGING_RULES="veltra.window.timing.info=true" tells how long the first page took.
+Q_LOGGING_CATEGORY(lcWindowTiming, "veltra.window.timing", QtWarningMsg)
 
 namespace {
 
@@ -55,6 +60,7 @@ DialogStart CVeltraReportMakerDlg::OnInitDialog(const std::string& blockName) {
   m_blockJob = veltra::RunJobFromRequestBlock(
       m_document,
       [this](const std::string& path) {
+        m_sinceSaved.start();
         CreateReportViewer();
         LoadReportIntoViewer(path);
       },
@@ -72,6 +78,7 @@ DialogStart CVeltraReportMakerDlg::OnInitDialog(const std::string& blockName) {
   if (m_blockJob.job.outcome != veltra::JobOutcome::Saved) {
     std::cerr << veltra::ProgramName << ": " << m_blockJob.job.message << "\n";
   }
+  if (m_reportPane) m_reportPane->SetNaming(m_blockJob.naming);
   return DialogStart::Show;
 }
 
@@ -79,20 +86,29 @@ void CVeltraReportMakerDlg::CreateReportViewer() {
   const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
   move(workArea.topLeft());
   resize(workArea.size());
-  m_wndAcroAXDocShim = new CAcroAXDocShim(this);
+  m_reportPane = new CReportViewerPane(this);
+  m_wndAcroAXDocShim = m_reportPane->viewer();
   m_wndAcroAXDocShim->ShowPagesOnly();
+  connect(m_wndAcroAXDocShim, &CAcroAXDocShim::firstPageShown, this, [this] {
+    if (m_sinceSaved.isValid()) {
+      qCInfo(lcWindowTiming) << "first page on screen" << m_sinceSaved.elapsed() << "ms after the report was saved";
+    }
+  });
   OnSize(width(), height());
+  m_reportPane->show();
 }
 
 void CVeltraReportMakerDlg::LoadReportIntoViewer(const std::string& path) {
   if (!m_wndAcroAXDocShim) return;
   if (!m_wndAcroAXDocShim->LoadFile(QString::fromStdString(path))) {
-    delete m_wndAcroAXDocShim;
+    delete m_reportPane;
+    m_reportPane = nullptr;
     m_wndAcroAXDocShim = nullptr;
     veltra::ShowMessage(this, veltra::ViewerFailedText);
     return;
   }
   m_wndAcroAXDocShim->SetZoomPercent(FullSizePercent);
+  m_reportPane->ReportLoaded();
 }
 
 void CVeltraReportMakerDlg::resizeEvent(QResizeEvent* event) {
@@ -101,16 +117,16 @@ void CVeltraReportMakerDlg::resizeEvent(QResizeEvent* event) {
 }
 
 void CVeltraReportMakerDlg::OnSize(int cx, int cy) {
-  if (!m_wndAcroAXDocShim) return;
-  m_wndAcroAXDocShim->setGeometry(ViewerMargin, ViewerMargin, std::max(0, cx - 2 * ViewerMargin),
-                                  std::max(0, cy - 2 * ViewerMargin));
+  if (!m_reportPane) return;
+  m_reportPane->setGeometry(ViewerMargin, ViewerMargin, std::max(0, cx - 2 * ViewerMargin),
+                            std::max(0, cy - 2 * ViewerMargin));
 }
 
 // A window manager adds its frame around the client area only once the window is
 // shown; the whole window, frame included, must then fit the work area.
 void CVeltraReportMakerDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (m_frameFitted || !m_wndAcroAXDocShim) return;
+  if (m_frameFitted || !m_reportPane) return;
   m_frameFitted = true;
   FitFrameIntoWorkArea();
 }

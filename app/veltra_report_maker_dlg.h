@@ -1,6 +1,7 @@
 #pragma once
 // The main window: runs the report job while it initialises and shows the saved report.
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "pdf/pdf_document.h"
 
 class CAcroAXDocShim;
+class CReportViewerPane;
 class QAction;
 
 // What the application does with the window once it has initialised.
@@ -17,7 +19,8 @@ class CVeltraReportMakerDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // The viewer keeps this distance from every edge of the window's client area.
+  // The report pane keeps this distance from every edge of the window's client area:
+  // the viewer from the left, right and bottom edges, the toolbar above it from the top.
   static constexpr int ViewerMargin = 10;
 
   explicit CVeltraReportMakerDlg(QWidget* parent = nullptr);
@@ -28,13 +31,15 @@ class CVeltraReportMakerDlg : public QDialog {
   // request to read (or the document could not be set up, after saying so).
   DialogStart OnInitDialog(const std::string& blockName = veltra::RequestBlockName);
 
-  // Fits the window to the screen's work area and creates the viewer inside it.
+  // Fits the window to the screen's work area and creates the viewer, with its toolbar,
+  // inside it.
   void CreateReportViewer();
   // Shows the PDF at `path` at full size; a file the viewer cannot open is reported
   // and the window stays empty.
   void LoadReportIntoViewer(const std::string& path);
 
   CAcroAXDocShim* viewer() const { return m_wndAcroAXDocShim; }
+  CReportViewerPane* reportPane() const { return m_reportPane; }
   QAction* aboutAction() const { return m_aboutAction; }
   const veltra::BlockJob& blockJob() const { return m_blockJob; }
 
@@ -47,10 +52,12 @@ class CVeltraReportMakerDlg : public QDialog {
   void OnSize(int cx, int cy);
   void FitFrameIntoWorkArea();
 
+  CReportViewerPane* m_reportPane = nullptr;
   CAcroAXDocShim* m_wndAcroAXDocShim = nullptr;
   veltra::PdfDocument m_document;
   QIcon m_hIcon;
   QAction* m_aboutAction;
   veltra::BlockJob m_blockJob;
   bool m_frameFitted = false;
+  QElapsedTimer m_sinceSaved;
 };

@@ -9,8 +9,8 @@ namespace veltra {
 namespace {
 
 constexpr std::array Kinds = {
-    ReportKind{2, "score report", BuildScoreReport},
-    ReportKind{4, "term report", BuildTermReport},
+    ReportKind{2, "score report", "학습 평가 결과표", BuildScoreReport},
+    ReportKind{4, "term report", "종합 학습 분석", BuildTermReport},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ using ReportBuilder = std::string (*)(PdfDocument& doc, const JsonObject& reques
 struct ReportKind {
   int reportType;          // the request's report_type
   std::string_view name;   // what `check` answers, such as "score report"
+  std::string_view title;  // UTF-8: the report's own title, such as "학습 평가 결과표"
   ReportBuilder build;
 };
 

@@ -8,8 +8,9 @@ packages=(
   fonts-nanum librsvg2-bin
   libgtest-dev libpoppler-cpp-dev poppler-utils poppler-data qpdf
   locales time
-  qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 qt6-qpa-plugins libx11-dev xvfb xauth
+  qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 qt6-qpa-plugins libx11-dev libxtst-dev xvfb xauth
   clang libclang-rt-14-dev llvm-14
+  adwaita-icon-theme
 )
 
 missing=()

@@ -2,10 +2,14 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 namespace veltra::test {
@@ -22,6 +26,43 @@ int Channel(unsigned long pixel, unsigned long mask) {
     ++shift;
   }
   return static_cast<int>((pixel >> shift) & 0xFF);
+}
+
+constexpr long TitlePropertyLongs = 1024;
+constexpr int WheelAwayButton = 4;
+constexpr int WheelTowardsButton = 5;
+// Time for the program to take in a key map change before the key that uses it.
+constexpr useconds_t KeyMapSettleMicroseconds = 50000;
+constexpr useconds_t KeyGapMicroseconds = 20000;
+constexpr unsigned long UnicodeKeysymBase = 0x01000000;
+constexpr unsigned long LastLatin1 = 0xFF;
+
+std::vector<std::string> ChordParts(const std::string& chord) {
+  std::vector<std::string> parts;
+  std::stringstream in(chord);
+  std::string part;
+  while (std::getline(in, part, '+')) parts.push_back(part);
+  return parts;
+}
+
+const char* ModifierKeyName(const std::string& name) {
+  if (name == "ctrl") return "Control_L";
+  if (name == "shift") return "Shift_L";
+  if (name == "alt") return "Alt_L";
+  return nullptr;
+}
+
+std::vector<char32_t> CodePoints(const std::string& utf8) {
+  std::vector<char32_t> points;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + k < utf8.size(); ++k) point = point << 6 | (utf8[i + k] & 0x3F);
+    points.push_back(point);
+    i += length;
+  }
+  return points;
 }
 
 }  // namespace
@@ -62,6 +103,30 @@ XScreen::~XScreen() { XCloseDisplay(display_); }
 int XScreen::width() const { return DisplayWidth(display_, DefaultScreen(display_)); }
 int XScreen::height() const { return DisplayHeight(display_, DefaultScreen(display_)); }
 
+// The title as the window says it in UTF-8 (_NET_WM_NAME), else its plain WM_NAME.
+std::string XScreen::Title(unsigned long window) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom name = XInternAtom(display_, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+  std::string title;
+  if (XGetWindowProperty(display_, window, name, 0, TitlePropertyLongs, False, utf8, &type, &format, &count, &after,
+                         &data) == Success &&
+      data) {
+    title.assign(reinterpret_cast<const char*>(data), count);
+    XFree(data);
+    if (!title.empty()) return title;
+  }
+  char* plain = nullptr;
+  if (XFetchName(display_, window, &plain) && plain) {
+    title = plain;
+    XFree(plain);
+  }
+  return title;
+}
+
 unsigned long XScreen::FindWindow(const std::string& title) {
   XSync(display_, False);
   Window root = 0, parent = 0;
@@ -72,11 +137,7 @@ unsigned long XScreen::FindWindow(const std::string& title) {
   for (unsigned int i = 0; i < count && !found; ++i) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
-    char* name = nullptr;
-    if (XFetchName(display_, children[i], &name) && name) {
-      if (title == name) found = children[i];
-      XFree(name);
-    }
+    if (Title(children[i]) == title) found = children[i];
   }
   if (children) XFree(children);
   return found;
@@ -118,6 +179,74 @@ void XScreen::Close(unsigned long window) {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display_, window, False, NoEventMask, &event);
   XFlush(display_);
+}
+
+void XScreen::Focus(unsigned long window) {
+  XRaiseWindow(display_, window);
+  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  XSync(display_, False);
+}
+
+void XScreen::PressKeys(const std::string& chord) {
+  std::vector<KeyCode> held;
+  const std::vector<std::string> parts = ChordParts(chord);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const char* modifier = i + 1 < parts.size() ? ModifierKeyName(parts[i]) : nullptr;
+    const KeySym symbol = XStringToKeysym(modifier ? modifier : parts[i].c_str());
+    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display_, symbol);
+    if (!code) throw std::runtime_error("no key for " + parts[i]);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    held.push_back(code);
+  }
+  for (auto code = held.rbegin(); code != held.rend(); ++code) XTestFakeKeyEvent(display_, *code, False, CurrentTime);
+  XSync(display_, False);
+  ::usleep(KeyGapMicroseconds);
+}
+
+void XScreen::TypeText(const std::string& utf8) {
+  int first = 0, last = 0, perCode = 0;
+  XDisplayKeycodes(display_, &first, &last);
+  KeySym* map = XGetKeyboardMapping(display_, first, last - first + 1, &perCode);
+  int spare = 0;
+  for (int code = last; code >= first && !spare; --code) {
+    bool empty = true;
+    for (int k = 0; k < perCode; ++k) empty = empty && map[(code - first) * perCode + k] == NoSymbol;
+    if (empty) spare = code;
+  }
+  XFree(map);
+  if (!spare) throw std::runtime_error("no spare key to type with");
+  for (const char32_t point : CodePoints(utf8)) {
+    KeySym symbol = point <= LastLatin1 ? point : UnicodeKeysymBase | point;
+    XChangeKeyboardMapping(display_, spare, 1, &symbol, 1);
+    XSync(display_, False);
+    ::usleep(KeyMapSettleMicroseconds);
+    XTestFakeKeyEvent(display_, spare, True, CurrentTime);
+    XTestFakeKeyEvent(display_, spare, False, CurrentTime);
+    XSync(display_, False);
+    ::usleep(KeyGapMicroseconds);
+  }
+  KeySym none = NoSymbol;
+  XChangeKeyboardMapping(display_, spare, 1, &none, 1);
+  XSync(display_, False);
+}
+
+void XScreen::Wheel(int x, int y, int notches, const std::string& held) {
+  XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+  std::vector<KeyCode> codes;
+  for (const std::string& part : ChordParts(held)) {
+    const char* modifier = ModifierKeyName(part);
+    if (!modifier) throw std::runtime_error("not a modifier: " + part);
+    codes.push_back(XKeysymToKeycode(display_, XStringToKeysym(modifier)));
+    XTestFakeKeyEvent(display_, codes.back(), True, CurrentTime);
+  }
+  const unsigned int button = notches > 0 ? WheelAwayButton : WheelTowardsButton;
+  for (int notch = 0; notch < std::abs(notches); ++notch) {
+    XTestFakeButtonEvent(display_, button, True, CurrentTime);
+    XTestFakeButtonEvent(display_, button, False, CurrentTime);
+  }
+  for (auto code = codes.rbegin(); code != codes.rend(); ++code) XTestFakeKeyEvent(display_, *code, False, CurrentTime);
+  XSync(display_, False);
+  ::usleep(KeyGapMicroseconds);
 }
 
 }  // namespace veltra::test
