@@ -15,6 +15,7 @@ namespace veltra {
 namespace {
 
 constexpr const char* TitleFile = "exam_result_title.png";
+// Page positions and lengths in points, y up from the bottom edge.
 constexpr float TableLeft = 260.0f;
 constexpr float TableRight = 563.0f;
 constexpr float RowHeight = 15.0f;

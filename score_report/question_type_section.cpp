@@ -13,6 +13,7 @@
 namespace veltra {
 namespace {
 
+// The list: page positions and lengths in points, y up from the bottom edge.
 constexpr float LabelTextSize = 6.0f;
 constexpr HPDF_Rect FirstLabelRowAbove{440.0f, 720.0f, 563.0f, 732.0f};
 constexpr float LabelRowHeight = 12.0f;

@@ -24,6 +24,7 @@ constexpr const char* BackgroundFile = "score_back.png";
 constexpr const char* LogoFile = "logo.png";
 constexpr const char* OutputFileName = "/score_report.pdf";
 
+// The learner header and the logo: page positions in points, y up from the bottom edge.
 constexpr float HeaderTextSize = 10.5f;
 constexpr float HeaderLeft = 96.0f;
 constexpr float HeaderRight = 196.0f;

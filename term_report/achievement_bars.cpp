@@ -24,9 +24,8 @@ constexpr double TrackGridLeft = 530;
 constexpr double TrackGridRight = 875;
 constexpr double FirstTrackGridTop = 2775;
 constexpr double FirstTrackGridBottom = 2793;
-// 55 and 18 grid pixels.
-constexpr float RowPitch = 13.199530f;
-constexpr float BarThickness = 4.319846f;
+constexpr double RowPitchPx = 55;
+constexpr double BarThicknessPx = 18;
 
 }  // namespace
 
@@ -39,12 +38,14 @@ void DrawUnitAchievementBars(HPDF_Page page, HPDF_Font font, const JsonArray& li
                    GridXToPoints(TrackGridRight) - trackLeft};
   HPDF_Rect label{GridXToPoints(LabelGridLeft), GridYToPageY(FirstLabelGridBottom), GridXToPoints(LabelGridRight),
                   0.0f};
+  const float rowPitch = GridHeightToPoints(RowPitchPx);
+  const float barThickness = GridHeightToPoints(BarThicknessPx);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const JsonObject& element = list[i]->object;
     if (i > 0) {
-      track.top = track.top - RowPitch;
-      label.bottom = label.bottom - RowPitch;
-      track.bottom = track.top - BarThickness;
+      track.top = track.top - rowPitch;
+      label.bottom = label.bottom - rowPitch;
+      track.bottom = track.top - barThickness;
     }
     FillRateBar(page, track, static_cast<float>(GetDoubleField(element, "achieve_rate")), colour);
     DrawTextBox(page, font, LabelBullet + GetTextField(element, nameKey), LabelTextSize, label, Palette.ColorDarkGrey,

@@ -4,27 +4,27 @@
 #include <optional>
 
 #include "charts/chart_composition.h"
-#include "charts/score_bar.h"
 #include "json/json_fields.h"
 #include "json/number_format.h"
 #include "pdfdraw/image_file.h"
 #include "pdfdraw/layout_grid.h"
 #include "pdfdraw/palette.h"
 #include "pdfdraw/text_box.h"
+#include "platform/truncation.h"
 #include "term_report/chart_artwork.h"
 
 namespace veltra {
 namespace {
 
-// Text rows: two centred columns, the first row's bottom at grid y 2170, each further
-// row 65 grid pixels (15.599444 pt) lower.
+// Text rows, in grid pixels: two centred columns, the first row's bottom at y 2170,
+// each further row 65 lower.
 constexpr float RowTextSize = 7.5f;
 constexpr double CountGridLeft = 1355;
 constexpr double CountGridRight = 1525;
 constexpr double RateGridLeft = 1535;
 constexpr double RateGridRight = 1705;
 constexpr double FirstRowGridBottom = 2170;
-constexpr float RowPitch = 15.599444f;
+constexpr double RowPitchPx = 65;
 
 constexpr double ChartGridLeft = 1810;
 constexpr double ChartGridTop = 2000;
@@ -59,7 +59,7 @@ void DrawSeries(ChartGraphics& graphics, const RadarSeries& series, const ChartP
   graphics.SetDrawingQuality(DrawingQuality::HighQuality);
   const std::array<PointF, RadarAxes> vertices = RadarVertices(series);
   for (const PointF& vertex : vertices) {
-    graphics.DrawImageAt(marker, TruncateToPixel(vertex.x - MarkerHalfSize), TruncateToPixel(vertex.y - MarkerHalfSize));
+    graphics.DrawImageAt(marker, TruncateTowardZero(vertex.x - MarkerHalfSize), TruncateTowardZero(vertex.y - MarkerHalfSize));
   }
   std::array<PointF, RadarAxes> outline{};
   for (std::size_t k = 0; k < RadarAxes; ++k) {
@@ -101,6 +101,7 @@ void DrawBehaviourAreas(PdfDocument& doc, HPDF_Page page, const JsonArray& behAr
   RadarSeries learner{};
   RadarSeries average{};
   float bottom = GridYToPageY(FirstRowGridBottom);
+  const float rowPitch = GridHeightToPoints(RowPitchPx);
   for (std::size_t i = 0; i < behAreaList.size(); ++i) {
     const JsonObject& element = behAreaList[i]->object;
     const float rate = static_cast<float>(GetDoubleField(element, "achieve_rate"));
@@ -108,7 +109,7 @@ void DrawBehaviourAreas(PdfDocument& doc, HPDF_Page page, const JsonArray& behAr
       learner[i] = rate;
       average[i] = static_cast<float>(GetDoubleField(element, "avg_rate"));
     }
-    if (i > 0) bottom = bottom - RowPitch;
+    if (i > 0) bottom = bottom - rowPitch;
     DrawRowText(page, font, FormatUnsigned(static_cast<std::uint32_t>(GetLongField(element, "exam_cnt"))),
                 CountGridLeft, CountGridRight, bottom);
     DrawRowText(page, font, FormatFixed2(static_cast<double>(rate)), RateGridLeft, RateGridRight, bottom);

@@ -13,8 +13,9 @@ namespace {
 
 constexpr const char* OverallTitleFile = "overall_mento_title.png";
 constexpr double OverallTitleLeftPx = 200.0;
-// The text follows the title picture's actual height, unlike the list rows.
-constexpr float OverallTextBelowTitle = 5.0f;
+// The text follows the title picture's actual height, unlike the list rows: 5 pt
+// below it, as first measured, to the float it converts to.
+constexpr double OverallTextBelowTitlePx = 20.83407571;
 constexpr double OverallFirstBaselineDropPx = 60.0;
 constexpr double OverallTextLeftPx = 210.0;
 constexpr double OverallTextRightPx = 1390.0;
@@ -31,7 +32,7 @@ float DrawOverallMentorBox(PdfDocument& doc, HPDF_Page page, HPDF_Font font, con
   const float titleTop = FlowYToPageY(flowY);
   const float titleHeight =
       DrawImageFile(doc, page, TermArtworkPath(OverallTitleFile), GridXToPoints(OverallTitleLeftPx), titleTop);
-  const float textTop = titleTop - (titleHeight + OverallTextBelowTitle);
+  const float textTop = titleTop - (titleHeight + GridHeightToPoints(OverallTextBelowTitlePx));
   const MentorSample& sample = MentorSampleText();
   const NarrowText text = sample.a + " " + sample.b + " " + sample.c;
   HPDF_Rect box{GridXToPoints(OverallTextLeftPx),

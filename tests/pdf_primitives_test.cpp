@@ -14,18 +14,15 @@
 #include "support/pdf_readback.h"
 #include "support/png_pixels.h"
 #include "support/temp_folder.h"
+#include "support/test_request.h"
 #include "support/test_document.h"
 
 namespace veltra {
 namespace {
 
-using test::PngForm;
+using test::Korean;
 
-NarrowText Korean(const std::string& utf8) {
-  NarrowText narrow;
-  Utf8ToCp949(utf8, narrow);
-  return narrow;
-}
+using test::PngForm;
 
 TEST(Palette, ComponentsAreStoredAsFloatFractions) {
   EXPECT_FLOAT_EQ(Palette.ColorOrange.r, 0.909803927f);

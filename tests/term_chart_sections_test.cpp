@@ -17,6 +17,7 @@
 #include "support/pdf_readback.h"
 #include "support/png_pixels.h"
 #include "support/temp_folder.h"
+#include "support/test_request.h"
 #include "support/test_document.h"
 #include "term_report/achievement_bars.h"
 #include "term_report/behaviour_section.h"
@@ -26,6 +27,8 @@
 
 namespace veltra {
 namespace {
+
+using test::Parse;
 
 constexpr std::uint32_t White = 0xFFFFFFFF;
 constexpr std::uint32_t UnitGrey = 0xFFF0F0F0;
@@ -37,12 +40,6 @@ constexpr std::uint32_t Green = 0xFF00A000;
 constexpr std::uint32_t Purple = 0xFF800080;
 constexpr std::uint32_t AverageBlue = 0xFF2A57AC;
 constexpr std::uint32_t Teal = 0xFF008080;
-
-JsonTree Parse(const std::string& utf8) {
-  JsonTree tree(JsonParse(Utf8ToUtf16(utf8).c_str()));
-  EXPECT_NE(tree, nullptr) << utf8;
-  return tree;
-}
 
 // Fixture artwork in the term folder: one-colour pictures, the backgrounds of each
 // scope in a colour of their own.

@@ -13,6 +13,7 @@
 #include "job/report_job.h"
 #include "support/pdf_readback.h"
 #include "support/temp_folder.h"
+#include "support/test_request.h"
 #include "support/test_document.h"
 #include "pdfdraw/text_box.h"
 #include "term_report/mentor_boxes.h"
@@ -25,6 +26,9 @@
 namespace veltra {
 namespace {
 
+using test::Parse;
+using test::DrawAndSave;
+
 // The layout grid, written out here so that the expectations do not lean on the code
 // under test.
 constexpr double GridScaleX = 4.167814593;
@@ -36,21 +40,6 @@ double PageY(double gridY) { return (3508.0 - gridY) / GridScaleY; }
 constexpr float FlowStart = 500.0f;
 // Title top to the first band top, band height, and the gap below the last band.
 constexpr double TitledListFrame = 30.0 + 15.595703125 + 50.0;
-
-JsonTree Parse(const std::string& utf8) {
-  JsonTree tree(JsonParse(Utf8ToUtf16(utf8).c_str()));
-  EXPECT_NE(tree, nullptr) << utf8;
-  return tree;
-}
-
-std::string DrawAndSave(const test::TemporaryFolder& folder, const std::function<void(test::TestDocument&)>& draw) {
-  test::TestDocument document;
-  draw(document);
-  const std::string pdf = folder / "page.pdf";
-  document.SaveAndFree(pdf);
-  EXPECT_TRUE(test::QpdfCheckClean(pdf));
-  return pdf;
-}
 
 struct Stripe {
   double grey;  // the red component: 1 for white, 0.94902 for light grey
