@@ -25,6 +25,8 @@ constexpr double TrackGridRight = 875;
 constexpr double FirstTrackGridTop = 2775;
 constexpr double FirstTrackGridBottom = 2793;
 constexpr double RowPitchPx = 55;
+constexpr float LabelGlyphMiddlePerPoint = 0.6f;
+constexpr float Half = 0.5f;
 constexpr double BarThicknessPx = 18;
 
 }  // namespace
@@ -48,8 +50,10 @@ void DrawUnitAchievementBars(HPDF_Page page, HPDF_Font font, const JsonArray& li
       track.bottom = track.top - barThickness;
     }
     FillRateBar(page, track, static_cast<float>(GetDoubleField(element, "achieve_rate")), colour);
-    DrawTextBox(page, font, LabelBullet + GetTextField(element, nameKey), LabelTextSize, label, Palette.ColorDarkGrey,
-                HPDF_TALIGN_LEFT);
+    // The band a wrapped name may fill: one row pitch around the single line's glyphs.
+    const float bandMiddle = label.bottom + LabelTextSize * LabelGlyphMiddlePerPoint;
+    DrawTextInBand(page, font, LabelBullet + GetTextField(element, nameKey), LabelTextSize, label,
+                   bandMiddle - rowPitch * Half, bandMiddle + rowPitch * Half, Palette.ColorDarkGrey, HPDF_TALIGN_LEFT);
   }
 }
 

@@ -79,8 +79,9 @@ float DrawRows(HPDF_Page page, HPDF_Font font, const ListTableLayout& layout, fl
     const JsonObject& row = rows[i]->object;
     // Stripes begin with white.
     FillStripe(page, at, bottom, top, i % 2 == 0 ? Palette.ColorWhite : Palette.ColorLightGrey);
-    DrawTextBox(page, font, GetTextField(row, layout.nameKey), ListTextSize,
-                HPDF_Rect{at.nameLeft, baseline, at.nameRight, baseline}, Palette.ColorCharcoal, HPDF_TALIGN_LEFT);
+    DrawTextInBand(page, font, GetTextField(row, layout.nameKey), ListTextSize,
+                   HPDF_Rect{at.nameLeft, baseline, at.nameRight, baseline}, bottom, top, Palette.ColorCharcoal,
+                   HPDF_TALIGN_LEFT);
     HPDF_Rect cell{at.nameLeft, baseline, at.nameRight, baseline};
     for (const ListColumn& column : layout.columns) {
       DrawCellText(page, font, layout.cellGapPx, cell, layout.cellWidthPx, Palette.ColorCharcoal,
