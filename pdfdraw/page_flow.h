@@ -3,6 +3,7 @@
 #include <hpdf.h>
 
 #include <functional>
+#include <limits>
 
 namespace veltra {
 
@@ -21,5 +22,10 @@ struct PageFlow {
     return continuationTop;
   }
 };
+
+// A flow that never leaves its page, for a section drawn alone.
+inline PageFlow UnboundedFlow(HPDF_Page page) {
+  return PageFlow{page, std::numeric_limits<float>::lowest(), 0.0f, [page] { return page; }};
+}
 
 }  // namespace veltra

@@ -1,6 +1,7 @@
 #include "term_report/list_table.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "json/json_fields.h"
@@ -63,9 +64,13 @@ struct RowLamps {
   const RowLampLayout& layout;
 };
 
-// Rows from `firstBandTop` (points) down; returns the bottom of the last stripe.
-float DrawRows(HPDF_Page page, HPDF_Font font, const ListTableLayout& layout, float firstBandTop,
-               const JsonArray& rows, const std::optional<RowLamps>& lamps) {
+// Rows from `firstBandTop` (points) down. A row that would cross the flow's bottom
+// limit goes on a new page below the title drawn again by `restartTitle`, which
+// returns the new first band top; stripes and lamps go on by the row's place in the
+// whole list. Returns the bottom of the last stripe.
+float DrawRows(PageFlow& flow, HPDF_Font font, const ListTableLayout& layout, float firstBandTop,
+               const JsonArray& rows, const std::optional<RowLamps>& lamps,
+               const std::function<float()>& restartTitle) {
   const RowsInPoints at = ToPoints(layout);
   float top = firstBandTop;
   float bottom = top - at.bandHeight;
@@ -76,6 +81,12 @@ float DrawRows(HPDF_Page page, HPDF_Font font, const ListTableLayout& layout, fl
       bottom -= at.rowStep;
       baseline -= at.rowStep;
     }
+    if (bottom < flow.bottomLimit && restartTitle) {
+      top = restartTitle();
+      bottom = top - at.bandHeight;
+      baseline = bottom + at.baselineOffset;
+    }
+    const HPDF_Page page = flow.page;
     const JsonObject& row = rows[i]->object;
     // Stripes begin with white.
     FillStripe(page, at, bottom, top, i % 2 == 0 ? Palette.ColorWhite : Palette.ColorLightGrey);
@@ -123,22 +134,40 @@ int LampNumber(const RowLampLayout& lamps, std::size_t rowIndex) {
 }
 
 float DrawListTable(HPDF_Page page, HPDF_Font font, const ListTableLayout& layout, const JsonArray& rows) {
-  return DrawRows(page, font, layout, GridYToPageY(layout.firstBandTopPx), rows, std::nullopt);
+  PageFlow flow = UnboundedFlow(page);
+  return DrawRows(flow, font, layout, GridYToPageY(layout.firstBandTopPx), rows, std::nullopt, {});
+}
+
+float DrawTitledList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const TitledListLayout& layout,
+                     const JsonArray& rows, float flowY) {
+  float titleTop = FlowYToPageY(flowY);
+  if (rows.empty()) return PageYToGridY(titleTop);
+  const float rowsBelowTitle = GridHeightToPoints(layout.rowsBelowTitleTopPx);
+  // The title never stands at a page's foot without a row under it.
+  if (titleTop - rowsBelowTitle - GridHeightToPoints(layout.rows.bandHeightPx) < flow.bottomLimit) {
+    titleTop = flow.NextPage();
+  }
+  const HPDF_Page firstPage = flow.page;
+  const auto drawTitle = [&](float top) {
+    DrawImageFile(doc, flow.page, TermArtworkPath(std::string(layout.titleFile)), GridXToPoints(layout.titleLeftPx),
+                  top);
+    return top - rowsBelowTitle;
+  };
+  const float firstBandTop = drawTitle(titleTop);
+  std::optional<RowLamps> lamps;
+  if (layout.lamps) lamps.emplace(RowLamps{doc, *layout.lamps});
+  const float lastBottom =
+      DrawRows(flow, font, layout.rows, firstBandTop, rows, lamps, [&] { return drawTitle(flow.NextPage()); });
+  const float nextTop = lastBottom - GridHeightToPoints(layout.gapBelowRowsPx);
+  // The averages belong to the boxes of the list's first page.
+  if (layout.averages) DrawAverages(firstPage, font, rows, *layout.averages);
+  return PageYToGridY(nextTop);
 }
 
 float DrawTitledList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const TitledListLayout& layout,
                      const JsonArray& rows, float flowY) {
-  const float titleTop = FlowYToPageY(flowY);
-  if (rows.empty()) return PageYToGridY(titleTop);
-  DrawImageFile(doc, page, TermArtworkPath(std::string(layout.titleFile)), GridXToPoints(layout.titleLeftPx),
-                titleTop);
-  const float firstBandTop = titleTop - GridHeightToPoints(layout.rowsBelowTitleTopPx);
-  std::optional<RowLamps> lamps;
-  if (layout.lamps) lamps.emplace(RowLamps{doc, *layout.lamps});
-  const float lastBottom = DrawRows(page, font, layout.rows, firstBandTop, rows, lamps);
-  const float nextTop = lastBottom - GridHeightToPoints(layout.gapBelowRowsPx);
-  if (layout.averages) DrawAverages(page, font, rows, *layout.averages);
-  return PageYToGridY(nextTop);
+  PageFlow flow = UnboundedFlow(page);
+  return DrawTitledList(doc, flow, font, layout, rows, flowY);
 }
 
 }  // namespace veltra

@@ -13,6 +13,7 @@
 
 #include "json/json_value.h"
 #include "pdf/pdf_document.h"
+#include "pdfdraw/page_flow.h"
 
 namespace veltra {
 
@@ -78,8 +79,12 @@ struct TitledListLayout {
 // there are no rows.
 float DrawListTable(HPDF_Page page, HPDF_Font font, const ListTableLayout& layout, const JsonArray& rows);
 
-// Takes and returns a flow y (grid, from the top edge). An empty list draws nothing
-// and returns its flow y.
+// Takes and returns a flow y (grid, from the top edge) on flow.page. An empty list
+// draws nothing and returns its flow y. Rows that would cross the flow's bottom limit
+// go on over the flow's next pages, below the title drawn again.
+float DrawTitledList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const TitledListLayout& layout,
+                     const JsonArray& rows, float flowY);
+// The same on `page` alone, without a limit.
 float DrawTitledList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const TitledListLayout& layout,
                      const JsonArray& rows, float flowY);
 

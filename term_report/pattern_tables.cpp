@@ -10,16 +10,16 @@ void DrawSmallUnitListTable(HPDF_Page page, HPDF_Font font, const JsonArray& sma
   DrawListTable(page, font, SmallUnitListLayout, smallUnits);
 }
 
-float DrawGoodPatternList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& patterns, float flowY) {
-  return DrawTitledList(doc, page, font, GoodPatternListLayout, patterns, flowY);
+float DrawGoodPatternList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& patterns, float flowY) {
+  return DrawTitledList(doc, flow, font, GoodPatternListLayout, patterns, flowY);
 }
 
-float DrawBadPatternList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& patterns, float flowY) {
-  return DrawTitledList(doc, page, font, BadPatternListLayout, patterns, flowY);
+float DrawBadPatternList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& patterns, float flowY) {
+  return DrawTitledList(doc, flow, font, BadPatternListLayout, patterns, flowY);
 }
 
-float DrawPatternListTable(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& patterns, float flowY) {
-  return DrawTitledList(doc, page, font, PatternListLayout, patterns, flowY);
+float DrawPatternListTable(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& patterns, float flowY) {
+  return DrawTitledList(doc, flow, font, PatternListLayout, patterns, flowY);
 }
 
 }  // namespace veltra

@@ -14,6 +14,7 @@
 #include "platform/font_files.h"
 #include "pdf/pdf_fonts.h"
 #include "term_report/achievement_bars.h"
+#include "term_report/list_table.h"
 #include "term_report/behaviour_section.h"
 #include "term_report/course_progress.h"
 #include "term_report/difficulty_chart.h"
@@ -37,8 +38,12 @@ constexpr const char* UnitBackground = "unit_back";
 constexpr float OutlineZoom = 1.0f;
 // The lists of the second pages flow down from below the title band (grid y).
 constexpr float SecondPageFlowStart = 500.0f;
+// Nothing flows below this grid y; continuation pages start their flow where the
+// second pages do.
+constexpr double FlowBottomLimitPx = 3480.0;
+constexpr const char* ContinuationTitleSuffix = " (계속)";
 
-enum PageOfPair { FirstPage = 1, SecondPage = 2 };
+enum PageOfPair { FirstPage = 1, SecondPage = 2, ContinuationPage = 3 };
 
 constexpr float LearnerHeaderTextSize = 9.5f;
 struct LearnerHeaderField {
@@ -66,6 +71,17 @@ HPDF_Page AddTermPage(PdfDocument& doc, HPDF_Outline root, HPDF_Encoder encoder,
   doc.ThrowIfFailed();
   DrawTermBackground(doc, page, backgroundBaseName, number);
   return page;
+}
+
+// The flow of `page`: its continuation pages follow it, each with an outline entry
+// after the page's own.
+PageFlow TermPageFlow(PdfDocument& doc, HPDF_Outline root, HPDF_Encoder encoder, const NarrowText& title,
+                      const char* backgroundBaseName, HPDF_Page page) {
+  return PageFlow{page, GridYToPageY(FlowBottomLimitPx), FlowYToPageY(SecondPageFlowStart),
+                  [&doc, root, encoder, title, backgroundBaseName] {
+                    return AddTermPage(doc, root, encoder, title + Cp949Text(ContinuationTitleSuffix),
+                                       backgroundBaseName, ContinuationPage);
+                  }};
 }
 
 }  // namespace
@@ -101,13 +117,13 @@ void DrawOverallAnalysis(PdfDocument& doc, HPDF_Outline root, const JsonObject& 
   DrawUnitListTable(first, font, GetArrayField(overallInfo, "unit_list"));
   doc.ThrowIfFailed();
 
-  const HPDF_Page second =
-      AddTermPage(doc, root, encoder, Cp949Text(FormatInCLocale(OverallPageTitle, SecondPage)), OverallBackground,
-                  SecondPage);
-  float flowY = DrawGoodUnitList(doc, second, font, GetArrayField(overallInfo, "good_unit_list"), SecondPageFlowStart);
-  flowY = DrawBadUnitList(doc, second, font, GetArrayField(overallInfo, "bad_unit_list"), flowY);
-  flowY = DrawUnitStudyCounts(doc, second, font, GetArrayField(overallInfo, "unit_study_cnt"), flowY);
-  DrawOverallMentorBox(doc, second, font, GetObjectField(overallInfo, "overall_mento"), flowY);
+  const NarrowText secondTitle = Cp949Text(FormatInCLocale(OverallPageTitle, SecondPage));
+  const HPDF_Page second = AddTermPage(doc, root, encoder, secondTitle, OverallBackground, SecondPage);
+  PageFlow flow = TermPageFlow(doc, root, encoder, secondTitle, OverallBackground, second);
+  float flowY = DrawGoodUnitList(doc, flow, font, GetArrayField(overallInfo, "good_unit_list"), SecondPageFlowStart);
+  flowY = DrawBadUnitList(doc, flow, font, GetArrayField(overallInfo, "bad_unit_list"), flowY);
+  flowY = DrawUnitStudyCounts(doc, flow, font, GetArrayField(overallInfo, "unit_study_cnt"), flowY);
+  DrawOverallMentorBox(doc, flow, font, GetObjectField(overallInfo, "overall_mento"), flowY);
   doc.ThrowIfFailed();
 }
 
@@ -125,11 +141,12 @@ void DrawUnitAnalysis(PdfDocument& doc, HPDF_Outline root, const JsonObject& uni
   DrawBehaviourAreas(doc, first, GetArrayField(unit, "beh_area_list"), font, SectionScope::Unit);
   DrawSmallUnitListTable(first, font, GetArrayField(unit, "sunit_list"));
   doc.ThrowIfFailed();
-  const HPDF_Page second = AddTermPage(
-      doc, root, encoder, Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, SecondPage)), UnitBackground, SecondPage);
-  float flowY = DrawGoodPatternList(doc, second, font, GetArrayField(unit, "good_pat_list"), SecondPageFlowStart);
-  flowY = DrawBadPatternList(doc, second, font, GetArrayField(unit, "bad_pat_list"), flowY);
-  DrawPatternListTable(doc, second, font, GetArrayField(unit, "pat_list"), flowY);
+  const NarrowText secondTitle = Cp949Text(FormatInCLocale(UnitPageTitle, unitNumber, SecondPage));
+  const HPDF_Page second = AddTermPage(doc, root, encoder, secondTitle, UnitBackground, SecondPage);
+  PageFlow flow = TermPageFlow(doc, root, encoder, secondTitle, UnitBackground, second);
+  float flowY = DrawGoodPatternList(doc, flow, font, GetArrayField(unit, "good_pat_list"), SecondPageFlowStart);
+  flowY = DrawBadPatternList(doc, flow, font, GetArrayField(unit, "bad_pat_list"), flowY);
+  DrawPatternListTable(doc, flow, font, GetArrayField(unit, "pat_list"), flowY);
   doc.ThrowIfFailed();
 }
 

@@ -8,12 +8,12 @@ void DrawUnitListTable(HPDF_Page page, HPDF_Font font, const JsonArray& units) {
   DrawListTable(page, font, UnitListLayout, units);
 }
 
-float DrawGoodUnitList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY) {
-  return DrawTitledList(doc, page, font, GoodUnitListLayout, units, flowY);
+float DrawGoodUnitList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& units, float flowY) {
+  return DrawTitledList(doc, flow, font, GoodUnitListLayout, units, flowY);
 }
 
-float DrawBadUnitList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY) {
-  return DrawTitledList(doc, page, font, BadUnitListLayout, units, flowY);
+float DrawBadUnitList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& units, float flowY) {
+  return DrawTitledList(doc, flow, font, BadUnitListLayout, units, flowY);
 }
 
 }  // namespace veltra

@@ -15,6 +15,7 @@
 #include "support/temp_folder.h"
 #include "support/test_request.h"
 #include "support/test_document.h"
+#include "pdfdraw/page_flow.h"
 #include "pdfdraw/text_box.h"
 #include "term_report/mentor_boxes.h"
 #include "term_report/mentor_sample_text.h"
@@ -155,7 +156,10 @@ std::vector<ListCase> ListCases() {
   const std::vector<std::string> unitAverages = {"1.50", "15.00", "0.05", "3.50", "5.50", "7.50"};
   const std::vector<std::string> patternAverages = {"15.00", "0.05", "3.50", "5.50", "7.50"};
   const auto flow = [](auto draw) {
-    return [draw](test::TestDocument& d, const JsonArray& rows) { return draw(d.doc(), d.page(), d.font(), rows, FlowStart); };
+    return [draw](test::TestDocument& d, const JsonArray& rows) {
+      PageFlow page = UnboundedFlow(d.page());
+      return draw(d.doc(), page, d.font(), rows, FlowStart);
+    };
   };
   return {
       {"units", [](test::TestDocument& d, const JsonArray& rows) {
@@ -312,9 +316,10 @@ TEST(ListTables, OneRowReturnsAbout898AndEachFurtherRowAdds65) {
   const JsonTree one = Parse(R"([{}])");
   const JsonTree three = Parse(R"([7, "x", {"unit_name": "가"}])");
   DrawAndSave(folder, [&](test::TestDocument& d) {
-    EXPECT_NEAR(DrawGoodUnitList(d.doc(), d.page(), d.font(), one->array, FlowStart), 898.33, 0.01);
-    EXPECT_NEAR(DrawGoodUnitList(d.doc(), d.page(), d.font(), three->array, FlowStart), 898.33 + 2 * 65, 0.01);
-    EXPECT_NEAR(DrawPatternListTable(d.doc(), d.page(), d.font(), three->array, FlowStart), 898.33 + 2 * 66, 0.01);
+    PageFlow page = UnboundedFlow(d.page());
+    EXPECT_NEAR(DrawGoodUnitList(d.doc(), page, d.font(), one->array, FlowStart), 898.33, 0.01);
+    EXPECT_NEAR(DrawGoodUnitList(d.doc(), page, d.font(), three->array, FlowStart), 898.33 + 2 * 65, 0.01);
+    EXPECT_NEAR(DrawPatternListTable(d.doc(), page, d.font(), three->array, FlowStart), 898.33 + 2 * 66, 0.01);
   });
 }
 
@@ -343,7 +348,8 @@ TEST(PatternList, LampsCycleWithTheRowPosition) {
   const JsonTree rows =
       Parse(R"([{"pat_rate": 100}, {"pat_rate": 0}, {}, {}, {"pat_rate": 50}, {"pat_rate": 100}, {}])");
   const std::string pdf = DrawAndSave(folder, [&](test::TestDocument& d) {
-    DrawPatternListTable(d.doc(), d.page(), d.font(), rows->array, FlowStart);
+    PageFlow page = UnboundedFlow(d.page());
+    DrawPatternListTable(d.doc(), page, d.font(), rows->array, FlowStart);
   });
   const std::vector<test::ImagePlacement> placements = test::ImagePlacements(pdf);
   const int expected[] = {1, 2, 3, 4, 5, 1, 2};
@@ -427,11 +433,12 @@ TEST(MentorBoxes, SampleCommentBelowItsTitleLineByLine) {
     const JsonTree mentor = Parse(R"({"comment": "읽지 않음", "bunit_name": "읽지 않음"})");
     float result = NAN;
     const std::string pdf = DrawAndSave(folder, [&](test::TestDocument& d) {
+      PageFlow page = UnboundedFlow(d.page());
       DrawReferenceWord(d, c.lineSize);
       if (std::isnan(c.resultGridY)) {
         DrawUnitMentorBox(d.page(), d.font(), mentor->object);
       } else {
-        result = DrawOverallMentorBox(d.doc(), d.page(), d.font(), mentor->object, 1500.0f);
+        result = DrawOverallMentorBox(d.doc(), page, d.font(), mentor->object, 1500.0f);
       }
     });
     if (!std::isnan(c.resultGridY)) {
