@@ -5,6 +5,7 @@
 #include "pdfdraw/palette.h"
 #include "pdfdraw/text_box.h"
 #include "term_report/chart_artwork.h"
+#include "term_report/foot_continuation.h"
 #include "term_report/rate_bar.h"
 
 namespace veltra {
@@ -31,7 +32,7 @@ constexpr double BarThicknessPx = 18;
 
 }  // namespace
 
-void DrawUnitAchievementBars(HPDF_Page page, HPDF_Font font, const JsonArray& list, SectionScope scope) {
+void DrawUnitAchievementBars(PageFlow& flow, HPDF_Font font, const JsonArray& list, SectionScope scope) {
   const bool overall = IsOverallScope(scope);
   const HPDF_RGBColor colour = overall ? Palette.ColorBrightBlue : Palette.ColorOrange;
   const char* nameKey = overall ? OverallNameKey : UnitNameKey;
@@ -49,6 +50,13 @@ void DrawUnitAchievementBars(HPDF_Page page, HPDF_Font font, const JsonArray& li
       label.bottom = label.bottom - rowPitch;
       track.bottom = track.top - barThickness;
     }
+    if (label.bottom < flow.bottomLimit) {
+      flow.NextPage();
+      track.bottom = GridYToPageY(FirstTrackGridBottom - FootContinuationRisePx);
+      track.top = GridYToPageY(FirstTrackGridTop - FootContinuationRisePx);
+      label.bottom = GridYToPageY(FirstLabelGridBottom - FootContinuationRisePx);
+    }
+    const HPDF_Page page = flow.page;
     FillRateBar(page, track, static_cast<float>(GetDoubleField(element, "achieve_rate")), colour);
     // The band a wrapped name may fill: one row pitch around the single line's glyphs.
     const float bandMiddle = label.bottom + LabelTextSize * LabelGlyphMiddlePerPoint;

@@ -13,6 +13,7 @@
 #include "pdfdraw/text_box.h"
 #include "platform/c_locale.h"
 #include "term_report/chart_artwork.h"
+#include "term_report/foot_continuation.h"
 
 namespace veltra {
 namespace {
@@ -133,9 +134,11 @@ int LampNumber(const RowLampLayout& lamps, std::size_t rowIndex) {
   return static_cast<int>(rowIndex % lamps.count) + 1;
 }
 
-float DrawListTable(HPDF_Page page, HPDF_Font font, const ListTableLayout& layout, const JsonArray& rows) {
-  PageFlow flow = UnboundedFlow(page);
-  return DrawRows(flow, font, layout, GridYToPageY(layout.firstBandTopPx), rows, std::nullopt, {});
+float DrawListTable(PageFlow& flow, HPDF_Font font, const ListTableLayout& layout, const JsonArray& rows) {
+  return DrawRows(flow, font, layout, GridYToPageY(layout.firstBandTopPx), rows, std::nullopt, [&] {
+    flow.NextPage();
+    return GridYToPageY(layout.firstBandTopPx - FootContinuationRisePx);
+  });
 }
 
 float DrawTitledList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const TitledListLayout& layout,

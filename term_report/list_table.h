@@ -74,10 +74,11 @@ struct TitledListLayout {
   std::optional<RowLampLayout> lamps;
 };
 
-// Draws every element at the layout's fixed place, in order and without a limit.
-// Returns the bottom edge of the last stripe in points, or the first band top when
-// there are no rows.
-float DrawListTable(HPDF_Page page, HPDF_Font font, const ListTableLayout& layout, const JsonArray& rows);
+// Draws every element at the layout's fixed place, in order and without a limit: rows
+// that would cross the flow's bottom limit go on over its continuation pages, raised by
+// FootContinuationRisePx. Returns the bottom edge of the last stripe in points, or the
+// first band top when there are no rows.
+float DrawListTable(PageFlow& flow, HPDF_Font font, const ListTableLayout& layout, const JsonArray& rows);
 
 // Takes and returns a flow y (grid, from the top edge) on flow.page. An empty list
 // draws nothing and returns its flow y. Rows that would cross the flow's bottom limit

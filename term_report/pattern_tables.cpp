@@ -6,8 +6,8 @@ namespace veltra {
 
 int PatternLampNumber(std::size_t rowIndex) { return LampNumber(*PatternListLayout.lamps, rowIndex); }
 
-void DrawSmallUnitListTable(HPDF_Page page, HPDF_Font font, const JsonArray& smallUnits) {
-  DrawListTable(page, font, SmallUnitListLayout, smallUnits);
+void DrawSmallUnitListTable(PageFlow& flow, HPDF_Font font, const JsonArray& smallUnits) {
+  DrawListTable(flow, font, SmallUnitListLayout, smallUnits);
 }
 
 float DrawGoodPatternList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& patterns, float flowY) {

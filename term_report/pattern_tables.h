@@ -11,7 +11,7 @@
 
 namespace veltra {
 
-void DrawSmallUnitListTable(HPDF_Page page, HPDF_Font font, const JsonArray& smallUnits);
+void DrawSmallUnitListTable(PageFlow& flow, HPDF_Font font, const JsonArray& smallUnits);
 
 // Take the flow y (grid, from the top) and return the one below what they drew.
 float DrawGoodPatternList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& patterns, float flowY);

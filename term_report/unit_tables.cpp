@@ -4,8 +4,8 @@
 
 namespace veltra {
 
-void DrawUnitListTable(HPDF_Page page, HPDF_Font font, const JsonArray& units) {
-  DrawListTable(page, font, UnitListLayout, units);
+void DrawUnitListTable(PageFlow& flow, HPDF_Font font, const JsonArray& units) {
+  DrawListTable(flow, font, UnitListLayout, units);
 }
 
 float DrawGoodUnitList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& units, float flowY) {

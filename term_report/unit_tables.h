@@ -9,7 +9,7 @@
 
 namespace veltra {
 
-void DrawUnitListTable(HPDF_Page page, HPDF_Font font, const JsonArray& units);
+void DrawUnitListTable(PageFlow& flow, HPDF_Font font, const JsonArray& units);
 
 // Take the flow y (grid, from the top) and return the one below what they drew.
 float DrawGoodUnitList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& units, float flowY);

@@ -19,6 +19,7 @@
 #include "support/temp_folder.h"
 #include "support/test_request.h"
 #include "support/test_document.h"
+#include "pdfdraw/page_flow.h"
 #include "term_report/achievement_bars.h"
 #include "term_report/behaviour_section.h"
 #include "term_report/course_progress.h"
@@ -394,7 +395,10 @@ TEST_F(TermCharts, AchievementRowsByScope) {
   const JsonTree rows = Parse(list);
   for (const auto& c : cases) {
     const std::string pdf = DrawAndSave(
-        [&](test::TestDocument& d) { DrawUnitAchievementBars(d.page(), d.font(), rows->array, c.scope); });
+        [&](test::TestDocument& d) {
+          PageFlow page = UnboundedFlow(d.page());
+          DrawUnitAchievementBars(page, d.font(), rows->array, c.scope);
+        });
     ExpectRects(FilledRects(test::UncompressedPdfText(pdf)),
                 {{Silver, Left, bottom(0), Track, Thick},
                  {c.colour, Left, bottom(0), Track, Thick},
@@ -417,7 +421,10 @@ TEST_F(TermCharts, AchievementRowsByScope) {
   }
   const JsonTree empty = Parse("[]");
   const std::string pdf = DrawAndSave(
-      [&](test::TestDocument& d) { DrawUnitAchievementBars(d.page(), d.font(), empty->array, SectionScope::Unit); });
+      [&](test::TestDocument& d) {
+        PageFlow page = UnboundedFlow(d.page());
+        DrawUnitAchievementBars(page, d.font(), empty->array, SectionScope::Unit);
+      });
   EXPECT_TRUE(FilledRects(test::UncompressedPdfText(pdf)).empty());
 }
 

@@ -163,7 +163,8 @@ std::vector<ListCase> ListCases() {
   };
   return {
       {"units", [](test::TestDocument& d, const JsonArray& rows) {
-         DrawUnitListTable(d.page(), d.font(), rows);
+         PageFlow page = UnboundedFlow(d.page());
+         DrawUnitListTable(page, d.font(), rows);
          return NAN;
        },
        nullptr, "unit_name",
@@ -180,7 +181,8 @@ std::vector<ListCase> ListCases() {
         {"clinic_cnt", Format::Count, 1250, 1410}},
        200, 1398, titledTop, titledBand, 4.0, step65, 220, {}, 0},
       {"small units", [](test::TestDocument& d, const JsonArray& rows) {
-         DrawSmallUnitListTable(d.page(), d.font(), rows);
+         PageFlow page = UnboundedFlow(d.page());
+         DrawSmallUnitListTable(page, d.font(), rows);
          return NAN;
        },
        nullptr, "sunit_name",
@@ -327,7 +329,10 @@ TEST(ListTables, MissingMembersPrintZerosAndCountsNeverASign) {
   test::TemporaryFolder folder;
   const JsonTree rows = Parse(R"([{"exam_cnt": 3}, {"pat_cnt": -1}])");
   const std::string pdf =
-      DrawAndSave(folder, [&](test::TestDocument& d) { DrawSmallUnitListTable(d.page(), d.font(), rows->array); });
+      DrawAndSave(folder, [&](test::TestDocument& d) {
+        PageFlow page = UnboundedFlow(d.page());
+        DrawSmallUnitListTable(page, d.font(), rows->array);
+      });
   const auto texts = test::TextsOnPage(pdf);
   ASSERT_GE(texts.size(), 3u);
   EXPECT_EQ(texts[0].text, "0");
