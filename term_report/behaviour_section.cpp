@@ -1,6 +1,7 @@
 #include "term_report/behaviour_section.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "charts/chart_composition.h"
@@ -24,6 +25,13 @@ constexpr double CountGridRight = 1525;
 constexpr double RateGridLeft = 1535;
 constexpr double RateGridRight = 1705;
 constexpr double FirstRowGridBottom = 2170;
+// The artwork names four areas in its caption column; further areas bring their own
+// name there, in the free room below the table, as far as the next section's heading
+// leaves a whole row.
+constexpr std::size_t ArtworkNamedAreas = 4;
+constexpr std::size_t RowsInRoom = 6;
+constexpr double NameGridLeft = 1105;
+constexpr double NameGridRight = 1345;
 constexpr double RowPitchPx = 65;
 
 constexpr double ChartGridLeft = 1810;
@@ -109,7 +117,17 @@ void DrawBehaviourAreas(PdfDocument& doc, HPDF_Page page, const JsonArray& behAr
       learner[i] = rate;
       average[i] = static_cast<float>(GetDoubleField(element, "avg_rate"));
     }
+    if (i >= RowsInRoom) {
+      std::fprintf(stderr, "behaviour area %zu (%s) left out: the page has room for %zu\n", i + 1,
+                   Cp949ToUtf8(GetTextField(element, "beh_name")).c_str(), RowsInRoom);
+      continue;
+    }
     if (i > 0) bottom = bottom - rowPitch;
+    if (i >= ArtworkNamedAreas) {
+      DrawTextBox(page, font, GetTextField(element, "beh_name"), RowTextSize,
+                  HPDF_Rect{GridXToPoints(NameGridLeft), bottom, GridXToPoints(NameGridRight), bottom},
+                  Palette.ColorCharcoal, HPDF_TALIGN_LEFT);
+    }
     DrawRowText(page, font, FormatUnsigned(static_cast<std::uint32_t>(GetLongField(element, "exam_cnt"))),
                 CountGridLeft, CountGridRight, bottom);
     DrawRowText(page, font, FormatFixed2(static_cast<double>(rate)), RateGridLeft, RateGridRight, bottom);

@@ -207,5 +207,26 @@ TEST(Overflow, TermListsGoOnOverContinuationPagesNamedInTheOutline) {
   }
 }
 
+TEST(Overflow, BehaviourAreasBeyondTheFreeRoomAreNamedOnStandardError) {
+  test::ScopedDataFolders folders;
+  for (const std::size_t areas : {6u, 7u}) {
+    std::vector<std::string> values;
+    std::string list;
+    for (std::size_t k = 0; k < areas; ++k) {
+      const std::string name = Name("영역", k + 1);
+      list += (k ? "," : "") + std::string(R"({"beh_name": ")") + name + R"(", "exam_cnt": )" +
+              std::to_string(100 + k) + "}";
+      // The artwork names the first four areas itself.
+      if (k >= 4 && k < 6) values.push_back(name);
+      if (k < 6) values.push_back(std::to_string(100 + k));
+    }
+    testing::internal::CaptureStderr();
+    const std::string pdf = BuildPdf(R"({"report_type": 4, "overall_info": {"beh_area_list": [)" + list + "]}}");
+    const std::string err = testing::internal::GetCapturedStderr();
+    ExpectEveryValueReadable(pdf, values, std::to_string(areas) + " behaviour areas");
+    EXPECT_EQ(err.find("영역 7") != std::string::npos, areas == 7) << err;
+  }
+}
+
 }  // namespace
 }  // namespace veltra
