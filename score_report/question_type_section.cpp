@@ -25,6 +25,13 @@ constexpr float UnderlineLength = 123.0f;
 // Width 0 is the thinnest line the viewer can show.
 constexpr float HairlineWidth = 0.0f;
 constexpr const char* LetterNameSeparator = "  ";
+// On a continuation page the list brings the heading the first page's artwork draws,
+// at the same place above its first row.
+constexpr const char* ListHeading = "기호와 문제 유형";
+constexpr float HeadingTextSize = 7.2f;
+constexpr float HeadingBottomBelowTop = 1.0f;
+constexpr float HeadingRuleBelowTop = 3.0f;
+constexpr float HeadingRuleHeight = 0.7f;
 
 // Chart pixels: one group of two bars and a letter per entry, 140 apart while they
 // fit left of the axis' end; more groups are spread evenly over the axis.
@@ -52,6 +59,15 @@ constexpr float ChartTop = 740.0f;
 PixelRect BarOfScore(int left, int width, double score) {
   return VerticalBarRect(left, width, ChartBaseline,
                          static_cast<double>(static_cast<float>(score)) * ScoreBarPixelsPerPoint);
+}
+
+void DrawListHeading(HPDF_Page page, HPDF_Font font, float top) {
+  const HPDF_Rect box{FirstLabelRowAbove.left, top - HeadingBottomBelowTop, FirstLabelRowAbove.right, 0};
+  DrawTextBox(page, font, Cp949Text(ListHeading), HeadingTextSize, box, Palette.ColorDarkGrey, HPDF_TALIGN_LEFT);
+  const HPDF_RGBColor rule = Palette.ColorSkyBlue;
+  HPDF_Page_SetRGBFill(page, rule.r, rule.g, rule.b);
+  HPDF_Page_Rectangle(page, box.left, top - HeadingRuleBelowTop, UnderlineLength, HeadingRuleHeight);
+  HPDF_Page_Fill(page);
 }
 
 }  // namespace
@@ -116,6 +132,7 @@ float DrawQuestionTypeSection(PdfDocument& doc, PageFlow& flow, const JsonArray&
     if (box.bottom - LabelRowHeight < flow.bottomLimit) {
       box.top = flow.NextPage();
       box.bottom = box.top - (FirstLabelRowAbove.top - FirstLabelRowAbove.bottom);
+      DrawListHeading(flow.page, font, box.bottom);
     }
     box.bottom -= LabelRowHeight;
     box.top -= LabelRowHeight;
