@@ -61,6 +61,16 @@ NarrowText WithEllipsis(HPDF_Font font, const std::vector<NarrowText>& character
   return Join(characters, from, to) + Ellipsis;
 }
 
+// The size at which `text` fits `width` points on one line: `size` itself when it
+// fits, else a smaller one, but never below SmallestLegibleSize (a nominal size below
+// it stays as it is).
+float FittedTextSize(HPDF_Font font, const NarrowText& text, float size, float width) {
+  if (text.empty() || width <= 0.0f) return size;
+  const float textWidth = TextWidthInPoints(font, text, size);
+  if (textWidth <= width) return size;
+  return std::max(size * width * ShrinkMargin / textWidth, std::min(size, SmallestLegibleSize));
+}
+
 }  // namespace
 
 float GlyphUnitsWidth(HPDF_Font font, const NarrowText& text) {
@@ -71,13 +81,6 @@ float GlyphUnitsWidth(HPDF_Font font, const NarrowText& text) {
 
 float TextWidthInPoints(HPDF_Font font, const NarrowText& text, float size) {
   return GlyphUnitsWidth(font, text) * size / GlyphUnitsPerSize;
-}
-
-float FittedTextSize(HPDF_Font font, const NarrowText& text, float size, float width) {
-  if (text.empty() || width <= 0.0f) return size;
-  const float textWidth = TextWidthInPoints(font, text, size);
-  if (textWidth <= width) return size;
-  return std::max(size * width * ShrinkMargin / textWidth, std::min(size, SmallestLegibleSize));
 }
 
 FittedLines FitLines(HPDF_Font font, const NarrowText& text, float size, float width, int maxLines) {

@@ -4,11 +4,9 @@
 
 #include "json/json_fields.h"
 #include "paths/data_folders.h"
-#include "pdf/pdf_images.h"
 #include "pdfdraw/image_file.h"
 #include "pdfdraw/palette.h"
 #include "pdfdraw/text_box.h"
-#include "platform/file_system.h"
 #include "platform/font_files.h"
 #include "pdf/pdf_fonts.h"
 #include "score_report/difficulty_section.h"

@@ -167,10 +167,4 @@ float DrawTitledList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const Tit
   return PageYToGridY(nextTop);
 }
 
-float DrawTitledList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const TitledListLayout& layout,
-                     const JsonArray& rows, float flowY) {
-  PageFlow flow = UnboundedFlow(page);
-  return DrawTitledList(doc, flow, font, layout, rows, flowY);
-}
-
 }  // namespace veltra

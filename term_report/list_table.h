@@ -85,9 +85,6 @@ float DrawListTable(PageFlow& flow, HPDF_Font font, const ListTableLayout& layou
 // go on over the flow's next pages, below the title drawn again.
 float DrawTitledList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const TitledListLayout& layout,
                      const JsonArray& rows, float flowY);
-// The same on `page` alone, without a limit.
-float DrawTitledList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const TitledListLayout& layout,
-                     const JsonArray& rows, float flowY);
 
 // The number (from 1) of the lamp picture of row `rowIndex`.
 int LampNumber(const RowLampLayout& lamps, std::size_t rowIndex);
