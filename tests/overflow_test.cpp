@@ -157,6 +157,7 @@ struct TermCase {
   std::size_t studyCounts;   // study-count rows above the mentor comment
   std::size_t smallUnits;    // of the one unit
   std::size_t types;         // question types of the one unit
+  int pages;                 // four without a continuation page
 };
 
 std::string TermRequest(const TermCase& c, std::vector<std::string>& values) {
@@ -173,23 +174,30 @@ std::string TermRequest(const TermCase& c, std::vector<std::string>& values) {
   const std::string counts = list("unit_name", "학습단원", c.studyCounts, R"("book_cnt": 2)");
   const std::string smallUnits = list("sunit_name", "소단원", c.smallUnits, R"("achieve_rate": 40)");
   const std::string types = list("pat_name", "문제유형", c.types, R"("exam_cnt": 4, "pat_rate": 25)");
-  return R"({"report_type": 4, "overall_info": {"unit_list": )" + units + R"(, "unit_study_cnt": )" + counts +
-         R"(}, "unit_list": [{"sunit_list": )" + smallUnits + R"(, "pat_list": )" + types + "}]}";
+  // Two best and two worst above the lists that flow below them, as real requests have.
+  const std::string ranked = list("unit_name", "상위단원", 2, R"("achieve_rate": 90)");
+  const std::string weak = list("unit_name", "하위단원", 2, R"("achieve_rate": 30)");
+  const std::string rankedTypes = list("pat_name", "상위유형", 2, R"("achieve_rate": 90)");
+  const std::string weakTypes = list("pat_name", "하위유형", 2, R"("achieve_rate": 30)");
+  return R"({"report_type": 4, "overall_info": {"unit_list": )" + units + R"(, "good_unit_list": )" + ranked +
+         R"(, "bad_unit_list": )" + weak + R"(, "unit_study_cnt": )" + counts + R"(}, "unit_list": [{"sunit_list": )" +
+         smallUnits + R"(, "good_pat_list": )" + rankedTypes + R"(, "bad_pat_list": )" + weakTypes +
+         R"(, "pat_list": )" + types + "}]}";
 }
 
 TEST(Overflow, TermListsGoOnOverContinuationPagesNamedInTheOutline) {
   test::ScopedDataFolders folders;
   const TermCase cases[] = {
-      {"13 units: every achievement row fits, the table's 13th row does not", 13, 0, 0, 0},
-      {"14 units: the 14th achievement row goes on as well", 14, 0, 0, 0},
-      {"18 study counts", 0, 18, 0, 0},
-      {"19 study counts push the comment over", 0, 19, 0, 0},
-      {"44 study counts", 0, 44, 0, 0},
-      {"12 small units", 0, 0, 12, 0},
-      {"13 small units", 0, 0, 13, 0},
-      {"27 question types", 0, 0, 0, 27},
-      {"28 question types", 0, 0, 0, 28},
-      {"40 question types", 0, 0, 0, 40},
+      {"13 units: every achievement row fits, the table's 13th row does not", 13, 0, 0, 0, 5},
+      {"14 units: the 14th achievement row goes on as well", 14, 0, 0, 0, 5},
+      {"19 study counts: the comment still fits below them", 0, 19, 0, 0, 4},
+      {"20 study counts push the comment over", 0, 20, 0, 0, 5},
+      {"44 study counts", 0, 44, 0, 0, 5},
+      {"12 small units", 0, 0, 12, 0, 4},
+      {"13 small units", 0, 0, 13, 0, 5},
+      {"29 question types", 0, 0, 0, 29, 4},
+      {"30 question types", 0, 0, 0, 30, 5},
+      {"40 question types", 0, 0, 0, 40, 5},
   };
   for (const TermCase& c : cases) {
     std::vector<std::string> values;
@@ -197,6 +205,7 @@ TEST(Overflow, TermListsGoOnOverContinuationPagesNamedInTheOutline) {
     ExpectEveryValueReadable(pdf, values, c.what);
     const std::vector<test::OutlineEntry> outline = test::Outlines(pdf);
     const int pages = test::PageCount(pdf);
+    EXPECT_EQ(pages, c.pages) << c.what;
     ASSERT_EQ(outline.size(), static_cast<std::size_t>(pages) + 1) << c.what << ": one entry per page and the root";
     for (int k = 1; k <= pages; ++k) {
       EXPECT_EQ(outline[k].page, k) << c.what << ": " << outline[k].title;
