@@ -101,6 +101,9 @@ class FootContinuation {
  public:
   FootContinuation(HPDF_Page first, std::function<HPDF_Page()> addPage)
       : first_(first), addPage_(std::move(addPage)) {}
+  // Its flows point back at it.
+  FootContinuation(const FootContinuation&) = delete;
+  FootContinuation& operator=(const FootContinuation&) = delete;
 
   PageFlow Flow() {
     auto turns = std::make_shared<std::size_t>(0);
