@@ -7,17 +7,13 @@
 
 #include "json/number_format.h"
 #include "platform/c_locale.h"
+#include "platform/truncation.h"
 
 namespace veltra {
 namespace {
 
 constexpr int Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr int Int32Max = std::numeric_limits<std::int32_t>::max();
-// Bounds of the doubles whose truncation toward zero fits in 32 bits.
-constexpr double TruncationLowerLimit = static_cast<double>(Int32Min) - 1.0;
-constexpr double TruncationUpperLimit = static_cast<double>(Int32Max) + 1.0;
-// What a conversion that does not fit gives, as the x86 truncating conversion does.
-constexpr int IntegerIndefinite = Int32Min;
 
 constexpr std::int64_t DecimalBase = 10;
 
@@ -130,16 +126,6 @@ int ReadClampedInt(std::string_view text) {
     return static_cast<int>(value);
 }
 
-// Truncation toward zero; NaN and values whose truncation does not fit give
-// IntegerIndefinite. The range is tested before the cast, which would be
-// undefined otherwise.
-int TruncateToInt(double value) {
-    if (!(value > TruncationLowerLimit && value < TruncationUpperLimit)) {
-        return IntegerIndefinite;
-    }
-    return static_cast<int>(value);
-}
-
 int ReadIntMember(const JsonObject& object, std::string_view key) {
     const JsonValue* member = FindMember(object, key);
     if (member == nullptr) {
@@ -147,7 +133,7 @@ int ReadIntMember(const JsonObject& object, std::string_view key) {
     }
     switch (member->kind) {
     case JsonType::String: return ReadClampedInt(NarrowUpToNul(member->text));
-    case JsonType::Number: return TruncateToInt(member->number);
+    case JsonType::Number: return TruncateTowardZero(member->number);
     case JsonType::Bool: return member->flag ? 1 : 0;
     case JsonType::Null:
     case JsonType::Array:
@@ -189,7 +175,7 @@ NarrowText GetTextField(const JsonObject& object, std::string_view key) {
     }
     switch (member->kind) {
     case JsonType::String: return NarrowUpToNul(member->text);
-    case JsonType::Number: return FormatInt(TruncateToInt(member->number));
+    case JsonType::Number: return FormatInt(TruncateTowardZero(member->number));
     case JsonType::Bool: return member->flag ? TrueText : FalseText;
     case JsonType::Null:
     case JsonType::Array:

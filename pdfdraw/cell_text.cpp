@@ -16,11 +16,12 @@ void DrawCellText(HPDF_Page page, HPDF_Font font, float gapPx, HPDF_Rect& box, f
                   HPDF_RGBColor colour, const NarrowText& text, HPDF_TextAlignment align) {
   box.left = box.right + GridXToPoints(gapPx);
   box.right = box.left + GridXToPoints(widthPx);
-  // A text too wide for its cell is drawn smaller, standing on the same line.
-  const float size = FittedTextSize(font, text, CellTextSize, box.right - box.left);
-  const float boxHeight = CellTextBoxHeight * size / CellTextSize;
-  DrawTextRect(page, font, size, colour, HPDF_Rect{box.left, box.bottom, box.right, box.bottom + boxHeight}, text,
-               align);
+  // A text too wide for its cell is drawn smaller, standing on the same line, and cut
+  // only below the smallest legible size.
+  const FittedLines fitted = FitLines(font, text, CellTextSize, box.right - box.left, 1);
+  const float boxHeight = CellTextBoxHeight * fitted.size / CellTextSize;
+  DrawTextRect(page, font, fitted.size, colour,
+               HPDF_Rect{box.left, box.bottom, box.right, box.bottom + boxHeight}, fitted.lines.front(), align);
 }
 
 }  // namespace veltra

@@ -11,8 +11,15 @@ void DrawTextRect(HPDF_Page page, HPDF_Font font, float size, HPDF_RGBColor colo
                   const NarrowText& text, HPDF_TextAlignment align);
 
 // One line of text in a box one line (1.2 x size) high standing on box.bottom;
-// box.top is not read.
+// box.top is not read. A text too wide for the box is drawn smaller, down to the
+// smallest legible size, and then cut with "…".
 void DrawTextBox(HPDF_Page page, HPDF_Font font, const NarrowText& text, float size, HPDF_Rect box,
                  HPDF_RGBColor colour, HPDF_TextAlignment align);
+
+// As DrawTextBox, but a text that does not fit one line at the smallest legible size
+// goes on over a second line when the band (bandBottom to bandTop, the row's stripe)
+// is high enough for two: both lines then stand centred in the band.
+void DrawTextInBand(HPDF_Page page, HPDF_Font font, const NarrowText& text, float size, HPDF_Rect box,
+                    float bandBottom, float bandTop, HPDF_RGBColor colour, HPDF_TextAlignment align);
 
 }  // namespace veltra

@@ -9,6 +9,7 @@
 namespace veltra {
 namespace {
 
+// Page positions and lengths in points, y up from the bottom edge.
 constexpr float RingCentreX = 100.0f;
 constexpr float RingCentreY = 120.0f;
 constexpr float RingOuterRadius = 65.0f;

@@ -8,6 +8,7 @@
 #include "pdfdraw/image_file.h"
 #include "pdfdraw/palette.h"
 #include "pdfdraw/text_box.h"
+#include "score_report/score_pages.h"
 #include "json/number_format.h"
 #include "platform/c_locale.h"
 
@@ -15,6 +16,7 @@ namespace veltra {
 namespace {
 
 constexpr const char* TitleFile = "exam_result_title.png";
+// Page positions and lengths in points, y up from the bottom edge.
 constexpr float TableLeft = 260.0f;
 constexpr float TableRight = 563.0f;
 constexpr float RowHeight = 15.0f;
@@ -58,7 +60,8 @@ void DrawRow(HPDF_Page page, HPDF_Font font, const HPDF_Rect& box, HPDF_RGBColor
   for (std::size_t c = 0; c < Columns.size(); ++c) {
     const float cellRight = x + Columns[c].share * width;
     const HPDF_TextAlignment align = kind == RowKind::Header ? HPDF_TALIGN_CENTER : Columns[c].align;
-    DrawTextBox(page, font, texts[c], TableTextSize, HPDF_Rect{x, textBottom, cellRight, 0}, colour, align);
+    DrawTextInBand(page, font, texts[c], TableTextSize, HPDF_Rect{x, textBottom, cellRight, 0}, box.bottom, box.top,
+                   colour, align);
     x = cellRight;
   }
 }
@@ -86,18 +89,33 @@ void DrawExamTableRow(HPDF_Page page, HPDF_Font font, const JsonObject& entry, c
   DrawRow(page, font, box, fill, texts, RowKind::Data);
 }
 
-float DrawExamResultTable(PdfDocument& doc, HPDF_Page page, const JsonArray& examList, HPDF_Font font, float yStart) {
+float DrawExamResultTable(PdfDocument& doc, PageFlow& flow, const JsonArray& examList, HPDF_Font font, float yStart) {
   float y = yStart - TitleDropBelowStart;
-  DrawImageFile(doc, page, ArtworkPath(ArtworkSet::ScoreReport, TitleFile), TableLeft, y);
-  y -= HeaderDropBelowTitle;
-  DrawExamTableHeader(page, font, RowBox(y), Palette.ColorSkyBlueAlt);
+  // The title and the header never stand alone at the foot of a page.
+  const float headWithOneRow = HeaderDropBelowTitle + RowHeight;
+  if (!examList.empty() && y - headWithOneRow < flow.bottomLimit) y = flow.NextPage();
+  const auto drawHead = [&] {
+    DrawImageFile(doc, flow.page, ArtworkPath(ArtworkSet::ScoreReport, TitleFile), TableLeft, y);
+    y -= HeaderDropBelowTitle;
+    DrawExamTableHeader(flow.page, font, RowBox(y), Palette.ColorSkyBlueAlt);
+  };
+  drawHead();
   for (std::size_t i = 0; i < examList.size(); ++i) {
+    if (y - RowHeight < flow.bottomLimit) {
+      y = flow.NextPage();
+      drawHead();
+    }
     y -= RowHeight;
-    // Stripes begin with white.
+    // Stripes begin with white and go on over a page break.
     const HPDF_RGBColor fill = i % 2 == 1 ? Palette.ColorIce : Palette.ColorWhite;
-    DrawExamTableRow(page, font, examList[i]->object, RowBox(y), fill);
+    DrawExamTableRow(flow.page, font, examList[i]->object, RowBox(y), fill);
   }
   return y;
+}
+
+float DrawExamResultTable(PdfDocument& doc, HPDF_Page page, const JsonArray& examList, HPDF_Font font, float yStart) {
+  PageFlow flow = ScorePageFlow(doc, page);
+  return DrawExamResultTable(doc, flow, examList, font, yStart);
 }
 
 }  // namespace veltra

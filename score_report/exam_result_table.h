@@ -3,6 +3,7 @@
 
 #include "json/json_value.h"
 #include "pdf/pdf_document.h"
+#include "pdfdraw/page_flow.h"
 
 namespace veltra {
 
@@ -11,7 +12,11 @@ void DrawExamTableRow(HPDF_Page page, HPDF_Font font, const JsonObject& entry, c
                       HPDF_RGBColor fill);
 
 // The title picture and the striped table of every question, starting below `yStart`
-// (the bottom of the last question-type label). Returns the bottom of the last row.
+// (the bottom of the last question-type label). Rows that would cross the page's foot
+// margin go on over continuation pages, each with the title and the header again.
+// Returns the bottom of the last row, on flow.page.
+float DrawExamResultTable(PdfDocument& doc, PageFlow& flow, const JsonArray& examList, HPDF_Font font, float yStart);
+// The same from `page`.
 float DrawExamResultTable(PdfDocument& doc, HPDF_Page page, const JsonArray& examList, HPDF_Font font, float yStart);
 
 }  // namespace veltra

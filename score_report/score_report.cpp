@@ -4,15 +4,14 @@
 
 #include "json/json_fields.h"
 #include "paths/data_folders.h"
-#include "pdf/pdf_images.h"
 #include "pdfdraw/image_file.h"
 #include "pdfdraw/palette.h"
 #include "pdfdraw/text_box.h"
-#include "platform/file_system.h"
 #include "platform/font_files.h"
 #include "pdf/pdf_fonts.h"
 #include "score_report/difficulty_section.h"
 #include "score_report/exam_result_table.h"
+#include "score_report/score_pages.h"
 #include "score_report/question_type_section.h"
 #include "score_report/score_summary.h"
 
@@ -20,10 +19,10 @@ namespace veltra {
 namespace {
 
 constexpr const char* ScoreFontPath = "C:\\Windows\\Fonts\\NanumGothic.ttf";
-constexpr const char* BackgroundFile = "score_back.png";
 constexpr const char* LogoFile = "logo.png";
 constexpr const char* OutputFileName = "/score_report.pdf";
 
+// The learner header and the logo: page positions in points, y up from the bottom edge.
 constexpr float HeaderTextSize = 10.5f;
 constexpr float HeaderLeft = 96.0f;
 constexpr float HeaderRight = 196.0f;
@@ -45,13 +44,6 @@ constexpr float LowestTableBottomWithLogo = 80.0f;
 
 }  // namespace
 
-void DrawScoreBackground(PdfDocument& doc, HPDF_Page page) {
-  const std::string path = ArtworkPath(ArtworkSet::ScoreReport, BackgroundFile);
-  if (!PathExists(path)) return;
-  const HPDF_Image image = LoadPngImage(doc, path);
-  HPDF_Page_DrawImage(page, image, 0, 0, HPDF_Page_GetWidth(page), HPDF_Page_GetHeight(page));
-}
-
 void DrawLearnerHeader(HPDF_Page page, HPDF_Font font, const JsonObject& userInfo) {
   for (const HeaderRow& row : HeaderRows) {
     const HPDF_Rect box{HeaderLeft, row.bottom, HeaderRight, row.bottom};
@@ -67,10 +59,12 @@ std::string BuildScoreReport(PdfDocument& doc, const JsonObject& request) {
   DrawLearnerHeader(page, font, GetObjectField(request, "user_info"));
   DrawScoreSummary(doc, page, GetObjectField(request, "test_result"), font);
   DrawDifficultySection(page, GetObjectField(request, "diff_info"));
-  const float labelsBottom = DrawQuestionTypeSection(doc, page, GetArrayField(request, "pat_list"), font);
-  const float tableBottom = DrawExamResultTable(doc, page, GetArrayField(request, "exam_list"), font, labelsBottom);
+  PageFlow flow = ScorePageFlow(doc, page);
+  const float labelsBottom = DrawQuestionTypeSection(doc, flow, GetArrayField(request, "pat_list"), font);
+  const float tableBottom = DrawExamResultTable(doc, flow, GetArrayField(request, "exam_list"), font, labelsBottom);
   if (tableBottom > LowestTableBottomWithLogo) {
-    DrawImageFile(doc, page, ArtworkPath(ArtworkSet::ScoreReport, LogoFile), LogoLeft, tableBottom - LogoDropBelowTable);
+    DrawImageFile(doc, flow.page, ArtworkPath(ArtworkSet::ScoreReport, LogoFile), LogoLeft,
+                  tableBottom - LogoDropBelowTable);
   }
   doc.ThrowIfFailed();
   return CreateReportOutputFolder() + OutputFileName;

@@ -13,7 +13,6 @@ namespace veltra {
 // (its folder exists when this returns). Does not save.
 std::string BuildScoreReport(PdfDocument& doc, const JsonObject& request);
 
-void DrawScoreBackground(PdfDocument& doc, HPDF_Page page);
 void DrawLearnerHeader(HPDF_Page page, HPDF_Font font, const JsonObject& userInfo);
 
 }  // namespace veltra

@@ -14,6 +14,7 @@
 namespace veltra {
 namespace {
 
+// Page positions in points, y up from the bottom edge.
 constexpr float SummaryTextSize = 10.5f;
 constexpr float SummaryLeft = 96.0f;
 constexpr float SummaryRight = 196.0f;

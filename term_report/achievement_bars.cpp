@@ -5,6 +5,7 @@
 #include "pdfdraw/palette.h"
 #include "pdfdraw/text_box.h"
 #include "term_report/chart_artwork.h"
+#include "term_report/foot_continuation.h"
 #include "term_report/rate_bar.h"
 
 namespace veltra {
@@ -24,13 +25,14 @@ constexpr double TrackGridLeft = 530;
 constexpr double TrackGridRight = 875;
 constexpr double FirstTrackGridTop = 2775;
 constexpr double FirstTrackGridBottom = 2793;
-// 55 and 18 grid pixels.
-constexpr float RowPitch = 13.199530f;
-constexpr float BarThickness = 4.319846f;
+constexpr double RowPitchPx = 55;
+constexpr float LabelGlyphMiddlePerPoint = 0.6f;
+constexpr float Half = 0.5f;
+constexpr double BarThicknessPx = 18;
 
 }  // namespace
 
-void DrawUnitAchievementBars(HPDF_Page page, HPDF_Font font, const JsonArray& list, SectionScope scope) {
+void DrawUnitAchievementBars(PageFlow& flow, HPDF_Font font, const JsonArray& list, SectionScope scope) {
   const bool overall = IsOverallScope(scope);
   const HPDF_RGBColor colour = overall ? Palette.ColorBrightBlue : Palette.ColorOrange;
   const char* nameKey = overall ? OverallNameKey : UnitNameKey;
@@ -39,16 +41,27 @@ void DrawUnitAchievementBars(HPDF_Page page, HPDF_Font font, const JsonArray& li
                    GridXToPoints(TrackGridRight) - trackLeft};
   HPDF_Rect label{GridXToPoints(LabelGridLeft), GridYToPageY(FirstLabelGridBottom), GridXToPoints(LabelGridRight),
                   0.0f};
+  const float rowPitch = GridHeightToPoints(RowPitchPx);
+  const float barThickness = GridHeightToPoints(BarThicknessPx);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const JsonObject& element = list[i]->object;
     if (i > 0) {
-      track.top = track.top - RowPitch;
-      label.bottom = label.bottom - RowPitch;
-      track.bottom = track.top - BarThickness;
+      track.top = track.top - rowPitch;
+      label.bottom = label.bottom - rowPitch;
+      track.bottom = track.top - barThickness;
     }
+    if (label.bottom < flow.bottomLimit) {
+      flow.NextPage();
+      track.bottom = GridYToPageY(FirstTrackGridBottom - FootContinuationRisePx);
+      track.top = GridYToPageY(FirstTrackGridTop - FootContinuationRisePx);
+      label.bottom = GridYToPageY(FirstLabelGridBottom - FootContinuationRisePx);
+    }
+    const HPDF_Page page = flow.page;
     FillRateBar(page, track, static_cast<float>(GetDoubleField(element, "achieve_rate")), colour);
-    DrawTextBox(page, font, LabelBullet + GetTextField(element, nameKey), LabelTextSize, label, Palette.ColorDarkGrey,
-                HPDF_TALIGN_LEFT);
+    // The band a wrapped name may fill: one row pitch around the single line's glyphs.
+    const float bandMiddle = label.bottom + LabelTextSize * LabelGlyphMiddlePerPoint;
+    DrawTextInBand(page, font, LabelBullet + GetTextField(element, nameKey), LabelTextSize, label,
+                   bandMiddle - rowPitch * Half, bandMiddle + rowPitch * Half, Palette.ColorDarkGrey, HPDF_TALIGN_LEFT);
   }
 }
 

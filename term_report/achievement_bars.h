@@ -4,12 +4,14 @@
 #include <hpdf.h>
 
 #include "json/json_value.h"
+#include "pdfdraw/page_flow.h"
 #include "term_report/section_scope.h"
 
 namespace veltra {
 
-// One row per element of `list`, with no limit on the number of rows. The label is
+// One row per element of `list`, with no limit on the number of rows: rows that would
+// cross the flow's bottom limit go on over its continuation pages. The label is
 // "unit_name" (Overall) or "sunit_name" (Unit) after a middle dot and a space.
-void DrawUnitAchievementBars(HPDF_Page page, HPDF_Font font, const JsonArray& list, SectionScope scope);
+void DrawUnitAchievementBars(PageFlow& flow, HPDF_Font font, const JsonArray& list, SectionScope scope);
 
 }  // namespace veltra

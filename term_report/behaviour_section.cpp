@@ -1,30 +1,38 @@
 #include "term_report/behaviour_section.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "charts/chart_composition.h"
-#include "charts/score_bar.h"
 #include "json/json_fields.h"
 #include "json/number_format.h"
 #include "pdfdraw/image_file.h"
 #include "pdfdraw/layout_grid.h"
 #include "pdfdraw/palette.h"
 #include "pdfdraw/text_box.h"
+#include "platform/truncation.h"
 #include "term_report/chart_artwork.h"
 
 namespace veltra {
 namespace {
 
-// Text rows: two centred columns, the first row's bottom at grid y 2170, each further
-// row 65 grid pixels (15.599444 pt) lower.
+// Text rows, in grid pixels: two centred columns, the first row's bottom at y 2170,
+// each further row 65 lower.
 constexpr float RowTextSize = 7.5f;
 constexpr double CountGridLeft = 1355;
 constexpr double CountGridRight = 1525;
 constexpr double RateGridLeft = 1535;
 constexpr double RateGridRight = 1705;
 constexpr double FirstRowGridBottom = 2170;
-constexpr float RowPitch = 15.599444f;
+// The artwork names four areas in its caption column; further areas bring their own
+// name there, in the free room below the table, as far as the next section's heading
+// leaves a whole row.
+constexpr std::size_t ArtworkNamedAreas = 4;
+constexpr std::size_t RowsInRoom = 6;
+constexpr double NameGridLeft = 1105;
+constexpr double NameGridRight = 1345;
+constexpr double RowPitchPx = 65;
 
 constexpr double ChartGridLeft = 1810;
 constexpr double ChartGridTop = 2000;
@@ -59,7 +67,7 @@ void DrawSeries(ChartGraphics& graphics, const RadarSeries& series, const ChartP
   graphics.SetDrawingQuality(DrawingQuality::HighQuality);
   const std::array<PointF, RadarAxes> vertices = RadarVertices(series);
   for (const PointF& vertex : vertices) {
-    graphics.DrawImageAt(marker, TruncateToPixel(vertex.x - MarkerHalfSize), TruncateToPixel(vertex.y - MarkerHalfSize));
+    graphics.DrawImageAt(marker, TruncateTowardZero(vertex.x - MarkerHalfSize), TruncateTowardZero(vertex.y - MarkerHalfSize));
   }
   std::array<PointF, RadarAxes> outline{};
   for (std::size_t k = 0; k < RadarAxes; ++k) {
@@ -101,6 +109,7 @@ void DrawBehaviourAreas(PdfDocument& doc, HPDF_Page page, const JsonArray& behAr
   RadarSeries learner{};
   RadarSeries average{};
   float bottom = GridYToPageY(FirstRowGridBottom);
+  const float rowPitch = GridHeightToPoints(RowPitchPx);
   for (std::size_t i = 0; i < behAreaList.size(); ++i) {
     const JsonObject& element = behAreaList[i]->object;
     const float rate = static_cast<float>(GetDoubleField(element, "achieve_rate"));
@@ -108,7 +117,17 @@ void DrawBehaviourAreas(PdfDocument& doc, HPDF_Page page, const JsonArray& behAr
       learner[i] = rate;
       average[i] = static_cast<float>(GetDoubleField(element, "avg_rate"));
     }
-    if (i > 0) bottom = bottom - RowPitch;
+    if (i >= RowsInRoom) {
+      std::fprintf(stderr, "behaviour area %zu (%s) left out: the page has room for %zu\n", i + 1,
+                   Cp949ToUtf8(GetTextField(element, "beh_name")).c_str(), RowsInRoom);
+      continue;
+    }
+    if (i > 0) bottom = bottom - rowPitch;
+    if (i >= ArtworkNamedAreas) {
+      DrawTextBox(page, font, GetTextField(element, "beh_name"), RowTextSize,
+                  HPDF_Rect{GridXToPoints(NameGridLeft), bottom, GridXToPoints(NameGridRight), bottom},
+                  Palette.ColorCharcoal, HPDF_TALIGN_LEFT);
+    }
     DrawRowText(page, font, FormatUnsigned(static_cast<std::uint32_t>(GetLongField(element, "exam_cnt"))),
                 CountGridLeft, CountGridRight, bottom);
     DrawRowText(page, font, FormatFixed2(static_cast<double>(rate)), RateGridLeft, RateGridRight, bottom);

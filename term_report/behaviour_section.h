@@ -18,7 +18,9 @@ inline constexpr std::size_t RadarAxes = 4;
 // One rate per axis, in axis order: up, right, down, left.
 using RadarSeries = std::array<float, RadarAxes>;
 
-// A text row for every element of `behAreaList`; the radar takes the first four.
+// A text row for each of the first six elements of `behAreaList`, the fifth and sixth
+// with their names (the artwork names four); further ones are left out and named on
+// standard error. The radar takes the first four.
 void DrawBehaviourAreas(PdfDocument& doc, HPDF_Page page, const JsonArray& behAreaList, HPDF_Font font,
                         SectionScope scope);
 

@@ -4,10 +4,10 @@
 
 #include "charts/chart_composition.h"
 #include "charts/chart_font.h"
-#include "charts/score_bar.h"
 #include "json/json_fields.h"
 #include "pdfdraw/image_file.h"
 #include "pdfdraw/layout_grid.h"
+#include "platform/truncation.h"
 #include "term_report/chart_artwork.h"
 
 namespace veltra {
@@ -65,9 +65,9 @@ void DrawCourseProgress(PdfDocument& doc, HPDF_Page page, const JsonObject& cour
         const double end = static_cast<double>(endRate) * PixelsPerPercent;
         const float lineEnd = static_cast<float>(end - LineInset);
 
-        graphics.DrawImageAt(LoadImageFile(TermArtworkPath(StartMarker)), TruncateToPixel(start - MarkerHalfWidth),
+        graphics.DrawImageAt(LoadImageFile(TermArtworkPath(StartMarker)), TruncateTowardZero(start - MarkerHalfWidth),
                              MarkerTop);
-        graphics.DrawImageAt(LoadImageFile(TermArtworkPath(CourseMarker)), TruncateToPixel(end - MarkerHalfWidth),
+        graphics.DrawImageAt(LoadImageFile(TermArtworkPath(CourseMarker)), TruncateTowardZero(end - MarkerHalfWidth),
                              MarkerTop);
 
         graphics.SetDrawingQuality(DrawingQuality::HighQuality);

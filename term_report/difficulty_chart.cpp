@@ -14,14 +14,14 @@
 namespace veltra {
 namespace {
 
-// PDF bars: row 0 from grid y 2282 to 2300 on a track from grid x 530 to 875; each
-// further row 53 grid pixels (12.719546 pt) lower, 18 grid pixels (4.319846 pt) thick.
+// PDF bars, in grid pixels: row 0 from y 2282 to 2300 on a track from x 530 to 875;
+// each further row 53 lower and 18 thick.
 constexpr double BarsGridLeft = 530;
 constexpr double BarsGridRight = 875;
 constexpr double FirstBarGridTop = 2282;
 constexpr double FirstBarGridBottom = 2300;
-constexpr float BarRowPitch = 12.719546f;
-constexpr float BarThickness = 4.319846f;
+constexpr double BarRowPitchPx = 53;
+constexpr double BarThicknessPx = 18;
 
 // Chart pixels.
 constexpr const char* ChartBackground = "dif_graph.png";
@@ -50,9 +50,8 @@ DifficultySlots ReadDifficultySlots(const JsonArray& diffList) {
 }
 
 PixelRect DifficultyBarRect(std::size_t slot, float rate) {
-  const double height = static_cast<double>(rate) * ChartBarPixelsPerPercent;
-  return {FirstChartBarLeft + ChartBarSpacing * static_cast<int>(slot), TruncateToPixel(ChartBarRange - height + ChartBarRangeTop),
-          ChartBarWidth, TruncateToPixel(height)};
+  return VerticalBarRect(FirstChartBarLeft + ChartBarSpacing * static_cast<int>(slot), ChartBarWidth,
+                         ChartBarRangeTop + ChartBarRange, static_cast<double>(rate) * ChartBarPixelsPerPercent);
 }
 
 void DrawDifficultyBars(HPDF_Page page, SectionScope scope, const JsonArray& diffList) {
@@ -60,10 +59,12 @@ void DrawDifficultyBars(HPDF_Page page, SectionScope scope, const JsonArray& dif
   const float left = GridXToPoints(BarsGridLeft);
   RateBarRow row{left, GridYToPageY(FirstBarGridBottom), GridYToPageY(FirstBarGridTop),
                  GridXToPoints(BarsGridRight) - left};
+  const float rowPitch = GridHeightToPoints(BarRowPitchPx);
+  const float thickness = GridHeightToPoints(BarThicknessPx);
   for (std::size_t i = 0; i < diffList.size(); ++i) {
     if (i > 0) {
-      row.top = row.top - BarRowPitch;
-      row.bottom = row.top - BarThickness;
+      row.top = row.top - rowPitch;
+      row.bottom = row.top - thickness;
     }
     FillRateBar(page, row, DifficultyRate(*diffList[i]), colour);
   }

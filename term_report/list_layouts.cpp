@@ -2,11 +2,10 @@
 
 #include <array>
 
-#include "pdfdraw/layout_grid.h"
-
 namespace veltra {
 namespace {
 
+// Grid pixels throughout.
 constexpr float CellWidthPx = 160.0f;
 constexpr float WideCellGapPx = 25.0f;
 constexpr float NarrowCellGapPx = 20.0f;
@@ -23,19 +22,38 @@ constexpr double FootNameLeftPx = 1105.0;
 constexpr double UnitNameRightPx = 1554.0;
 constexpr double SmallUnitNameRightPx = 1733.0;
 
-// The lists of the second pages. Their rows are placed from the title's top, so the
-// first band top is set when they are drawn.
+// The lists of the second pages, placed from their title's top. The stripes were first
+// measured in points: 30 pt from the title's top to the first stripe, stripes
+// 15.595703125 pt high with the text 4 pt (the question types 3 pt) above their
+// bottom, and 50 pt below the last stripe to the next section. These are the same
+// lengths on the grid, to the float they convert to.
+constexpr double FlowTitleLeftPx = 200.0;
+constexpr double FlowRowsBelowTitleTopPx = 125.00445426;
+constexpr double FlowGapBelowRowsPx = 208.3407571;
 constexpr double FlowBandLeftPx = 200.0;
 constexpr double FlowBandRightPx = 1398.0;
-constexpr float FlowBandHeight = 15.595703125f;
-constexpr float FlowBaselineAboveBottom = 4.0f;
-constexpr float PatternBaselineAboveBottom = 3.0f;
+constexpr double FlowBandHeightPx = 64.9844119314;
+constexpr double FlowBaselineAboveBottomPx = 16.667260568;
+constexpr double PatternBaselineAboveBottomPx = 12.500445426;
 constexpr double FlowNameLeftPx = 220.0;
 constexpr double UnitNameRightOfFlowPx = 670.0;
 constexpr double RankedPatternNameRightPx = 1020.0;
 constexpr double PatternNameLeftPx = 210.0;
 constexpr double PatternNameRightPx = 800.0;
-constexpr float PlacedFromTitle = 0.0f;
+
+// The averages beside the best and worst lists fill boxes of the page background.
+constexpr double AverageLeftPx = 2050.0;
+constexpr double AverageRightPx = 2180.0;
+constexpr double AverageLineStepPx = 56.0;
+constexpr double GoodAverageFirstBaselinePx = 675.0;
+constexpr double BadUnitAverageFirstBaselinePx = 1275.0;
+constexpr double BadPatternAverageFirstBaselinePx = 1230.0;
+
+// The lamp beside each question type.
+constexpr const char* LampFileFormat = "light-%02d.png";
+constexpr std::size_t LampCount = 5;
+constexpr double LampLeftPx = 1170.0;
+constexpr double LampTopAboveBaselinePx = 49.0;
 
 constexpr std::array UnitColumns = {
     ListColumn{"sunit_cnt", CellFormat::Count},
@@ -63,18 +81,23 @@ constexpr std::array PatternColumns = {
     ListColumn{"pat_rate", CellFormat::Rate},
 };
 
-ListTableLayout FootTable(std::string_view nameKey, double nameRightPx, std::span<const ListColumn> columns) {
-  const float firstBandTop = GridYToPageY(FootFirstBandTopPx);
+constexpr std::array<std::string_view, 6> StudyPatternAverageKeys = {"study_pat", "pat_rate",  "dif1_rate",
+                                                                     "dif2_rate", "dif3_rate", "dif4_rate"};
+constexpr std::array<std::string_view, 5> PatternAverageKeys = {"pat_rate", "dif1_rate", "dif2_rate", "dif3_rate",
+                                                                "dif4_rate"};
+
+constexpr ListTableLayout FootTable(std::string_view nameKey, double nameRightPx,
+                                    std::span<const ListColumn> columns) {
   return ListTableLayout{
-      .bandLeft = GridXToPoints(FootBandLeftPx),
-      .bandRight = GridXToPoints(FootBandRightPx),
-      .firstBandTop = firstBandTop,
-      .bandHeight = GridHeightToPoints(FootBandHeightPx),
-      .baselineOffset = GridHeightToPoints(FootBaselineAboveBottomPx),
-      .rowStep = GridHeightToPoints(RowStepPx),
+      .bandLeftPx = FootBandLeftPx,
+      .bandRightPx = FootBandRightPx,
+      .firstBandTopPx = FootFirstBandTopPx,
+      .bandHeightPx = FootBandHeightPx,
+      .baselineAboveBottomPx = FootBaselineAboveBottomPx,
+      .rowStepPx = RowStepPx,
       .nameKey = nameKey,
-      .nameLeft = GridXToPoints(FootNameLeftPx),
-      .nameRight = GridXToPoints(nameRightPx),
+      .nameLeftPx = FootNameLeftPx,
+      .nameRightPx = nameRightPx,
       .cellGapPx = WideCellGapPx,
       .cellWidthPx = CellWidthPx,
       .columns = columns,
@@ -87,51 +110,70 @@ struct FlowRows {
   double nameRightPx;
   float cellGapPx;
   std::span<const ListColumn> columns;
-  float baselineOffset = FlowBaselineAboveBottom;
+  double baselineAboveBottomPx = FlowBaselineAboveBottomPx;
   double rowStepPx = RowStepPx;
 };
 
-TitledListLayout FlowList(std::string_view titleFile, const FlowRows& rows) {
+constexpr AverageColumnLayout Averages(double firstBaselinePx, std::span<const std::string_view> keys) {
+  return AverageColumnLayout{AverageLeftPx, AverageRightPx, firstBaselinePx, AverageLineStepPx, keys};
+}
+
+constexpr TitledListLayout FlowList(std::string_view titleFile, const FlowRows& rows,
+                                    std::optional<AverageColumnLayout> averages = std::nullopt,
+                                    std::optional<RowLampLayout> lamps = std::nullopt) {
   return TitledListLayout{
       .titleFile = titleFile,
+      .titleLeftPx = FlowTitleLeftPx,
+      .rowsBelowTitleTopPx = FlowRowsBelowTitleTopPx,
+      .gapBelowRowsPx = FlowGapBelowRowsPx,
       .rows =
           ListTableLayout{
-              .bandLeft = GridXToPoints(FlowBandLeftPx),
-              .bandRight = GridXToPoints(FlowBandRightPx),
-              .firstBandTop = PlacedFromTitle,
-              .bandHeight = FlowBandHeight,
-              .baselineOffset = rows.baselineOffset,
-              .rowStep = GridHeightToPoints(rows.rowStepPx),
+              .bandLeftPx = FlowBandLeftPx,
+              .bandRightPx = FlowBandRightPx,
+              .firstBandTopPx = 0.0,
+              .bandHeightPx = FlowBandHeightPx,
+              .baselineAboveBottomPx = rows.baselineAboveBottomPx,
+              .rowStepPx = rows.rowStepPx,
               .nameKey = rows.nameKey,
-              .nameLeft = GridXToPoints(rows.nameLeftPx),
-              .nameRight = GridXToPoints(rows.nameRightPx),
+              .nameLeftPx = rows.nameLeftPx,
+              .nameRightPx = rows.nameRightPx,
               .cellGapPx = rows.cellGapPx,
               .cellWidthPx = CellWidthPx,
               .columns = rows.columns,
           },
+      .averages = averages,
+      .lamps = lamps,
   };
 }
 
-const FlowRows RankedUnitRows{"unit_name", FlowNameLeftPx, UnitNameRightOfFlowPx, WideCellGapPx, UnitColumns};
+constexpr FlowRows RankedUnitRows{"unit_name", FlowNameLeftPx, UnitNameRightOfFlowPx, WideCellGapPx, UnitColumns};
 
 }  // namespace
 
 const ListTableLayout UnitListLayout = FootTable("unit_name", UnitNameRightPx, UnitColumns);
 const ListTableLayout SmallUnitListLayout = FootTable("sunit_name", SmallUnitNameRightPx, SmallUnitColumns);
 
-const TitledListLayout GoodUnitListLayout = FlowList("good_unit_title.png", RankedUnitRows);
-const TitledListLayout BadUnitListLayout = FlowList("bad_unit_title.png", RankedUnitRows);
+const TitledListLayout GoodUnitListLayout =
+    FlowList("good_unit_title.png", RankedUnitRows, Averages(GoodAverageFirstBaselinePx, StudyPatternAverageKeys));
+const TitledListLayout BadUnitListLayout =
+    FlowList("bad_unit_title.png", RankedUnitRows, Averages(BadUnitAverageFirstBaselinePx, StudyPatternAverageKeys));
 const TitledListLayout UnitStudyCountLayout = FlowList(
     "unit_study_rate_title.png", {"unit_name", FlowNameLeftPx, UnitNameRightOfFlowPx, WideCellGapPx, StudyCountColumns});
-const TitledListLayout GoodPatternListLayout = FlowList(
-    "good_pat_title.png", {"pat_name", FlowNameLeftPx, RankedPatternNameRightPx, WideCellGapPx, RankedPatternColumns});
+const TitledListLayout GoodPatternListLayout =
+    FlowList("good_pat_title.png",
+             {"pat_name", FlowNameLeftPx, RankedPatternNameRightPx, WideCellGapPx, RankedPatternColumns},
+             Averages(GoodAverageFirstBaselinePx, PatternAverageKeys));
 // The worst list's cells sit 5 and 10 grid pixels left of the best list's.
-const TitledListLayout BadPatternListLayout = FlowList(
-    "bad_pat_title.png", {"pat_name", FlowNameLeftPx, RankedPatternNameRightPx, NarrowCellGapPx, RankedPatternColumns});
+const TitledListLayout BadPatternListLayout =
+    FlowList("bad_pat_title.png",
+             {"pat_name", FlowNameLeftPx, RankedPatternNameRightPx, NarrowCellGapPx, RankedPatternColumns},
+             Averages(BadPatternAverageFirstBaselinePx, PatternAverageKeys));
 // Its rows stand 66 grid pixels apart, leaving a thin gap between the stripes, and its
 // text sits a point lower in them.
 const TitledListLayout PatternListLayout =
-    FlowList("pat_title.png", {"pat_name", PatternNameLeftPx, PatternNameRightPx, NarrowCellGapPx, PatternColumns,
-                               PatternBaselineAboveBottom, PatternRowStepPx});
+    FlowList("pat_title.png",
+             {"pat_name", PatternNameLeftPx, PatternNameRightPx, NarrowCellGapPx, PatternColumns,
+              PatternBaselineAboveBottomPx, PatternRowStepPx},
+             std::nullopt, RowLampLayout{LampFileFormat, LampCount, LampLeftPx, LampTopAboveBaselinePx});
 
 }  // namespace veltra

@@ -1,15 +1,19 @@
 #pragma once
 // The striped list tables of the term report: one row per list element, a name on the
 // left and figure cells walked to its right. Headings belong to the artwork.
+//
+// Every layout here is in grid pixels (x from the left edge, y down from the top edge);
+// the drawer converts them to points.
 #include <hpdf.h>
 
 #include <cstddef>
-#include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "json/json_value.h"
 #include "pdf/pdf_document.h"
+#include "pdfdraw/page_flow.h"
 
 namespace veltra {
 
@@ -24,46 +28,66 @@ struct ListColumn {
   CellFormat format;
 };
 
-// All positions in points (page space, y up), except the cell gap and width, which
-// stay in grid pixels for DrawCellText.
 struct ListTableLayout {
-  float bandLeft;
-  float bandRight;
-  float firstBandTop;  // titled lists replace it with the place below their title
-  float bandHeight;
-  float baselineOffset;  // above the stripe's bottom edge
-  float rowStep;
+  double bandLeftPx;
+  double bandRightPx;
+  double firstBandTopPx;  // titled lists start below their title instead
+  double bandHeightPx;
+  double baselineAboveBottomPx;
+  double rowStepPx;
   std::string_view nameKey;
-  float nameLeft;
-  float nameRight;
+  double nameLeftPx;
+  double nameRightPx;
   float cellGapPx;
   float cellWidthPx;
   std::span<const ListColumn> columns;
 };
 
-// Called after a row's cells with its index and text baseline.
-using RowDecoration = std::function<void(std::size_t rowIndex, float baseline)>;
+// Means over the whole list, right-aligned and stacked down from the first baseline,
+// at a fixed place whatever the list's length (the page background frames them).
+struct AverageColumnLayout {
+  double leftPx;
+  double rightPx;
+  double firstBaselinePx;
+  double lineStepPx;
+  std::span<const std::string_view> keys;
+};
 
-// Draws every element, in order and without a limit. Returns the bottom edge of the
-// last stripe, or the first band top when there are no rows.
-float DrawListTable(HPDF_Page page, HPDF_Font font, const ListTableLayout& layout, const JsonArray& rows,
-                    const RowDecoration& decorateRow = {});
+// A picture at the start of every row that cycles through `count` files with the
+// row's position, not its values.
+struct RowLampLayout {
+  const char* fileFormat;  // printf format of the file name, taking the number from 1
+  std::size_t count;
+  double leftPx;
+  double topAboveBaselinePx;
+};
 
 // A list that follows the flow of a page: its title picture hangs from the flow y and
 // the rows start a fixed distance below the picture's top, whatever its height.
 struct TitledListLayout {
   std::string_view titleFile;  // in the term report artwork folder
+  double titleLeftPx;
+  double rowsBelowTitleTopPx;
+  double gapBelowRowsPx;
   ListTableLayout rows;
+  std::optional<AverageColumnLayout> averages;
+  std::optional<RowLampLayout> lamps;
 };
 
-// Draws beside the list at a fixed place, once the rows are drawn.
-using AverageColumnDrawer = std::function<void(const JsonArray& rows)>;
+// Draws every element at the layout's fixed place, in order and without a limit: rows
+// that would cross the flow's bottom limit go on over its continuation pages, raised by
+// FootContinuationRisePx. Returns the bottom edge of the last stripe in points, or the
+// first band top when there are no rows.
+float DrawListTable(PageFlow& flow, HPDF_Font font, const ListTableLayout& layout, const JsonArray& rows);
 
-// Takes and returns a grid y (from the top edge). An empty list draws nothing and
-// returns its flow y.
-float DrawTitledList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const TitledListLayout& layout,
-                     const JsonArray& rows, float flowY, const AverageColumnDrawer& drawAverages = {},
-                     const RowDecoration& decorateRow = {});
+// Takes and returns a flow y (grid, from the top edge) on flow.page. An empty list
+// draws nothing and returns its flow y. Rows that would cross the flow's bottom limit
+// go on over the flow's next pages, below the title drawn again.
+float DrawTitledList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const TitledListLayout& layout,
+                     const JsonArray& rows, float flowY);
+
+// The number (from 1) of the lamp picture of row `rowIndex`.
+int LampNumber(const RowLampLayout& lamps, std::size_t rowIndex);
 
 // The page y of a flow y: the subtraction in float, as the flow is carried.
 float FlowYToPageY(float flowY);

@@ -7,16 +7,17 @@
 
 #include "json/json_value.h"
 #include "pdf/pdf_document.h"
+#include "pdfdraw/page_flow.h"
 
 namespace veltra {
 
-void DrawSmallUnitListTable(HPDF_Page page, HPDF_Font font, const JsonArray& smallUnits);
+void DrawSmallUnitListTable(PageFlow& flow, HPDF_Font font, const JsonArray& smallUnits);
 
 // Take the flow y (grid, from the top) and return the one below what they drew.
-float DrawGoodPatternList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& patterns, float flowY);
-float DrawBadPatternList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& patterns, float flowY);
+float DrawGoodPatternList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& patterns, float flowY);
+float DrawBadPatternList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& patterns, float flowY);
 // Each row carries a lamp picture that cycles with the row's position, not its values.
-float DrawPatternListTable(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& patterns, float flowY);
+float DrawPatternListTable(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& patterns, float flowY);
 
 // The number (1 to 5) of the lamp picture of a row of the question-type list.
 int PatternLampNumber(std::size_t rowIndex);

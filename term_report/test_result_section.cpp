@@ -57,8 +57,7 @@ void DrawResultText(HPDF_Page page, HPDF_Font font, const NarrowText& text, floa
 }  // namespace
 
 PixelRect TermScoreBarRect(int x, float rate) {
-  const double height = static_cast<double>(rate) * BarPixelsPerPercent;
-  return {x, TruncateToPixel(BarBaselineRow - height), ScoreBarWidthPx, TruncateToPixel(height)};
+  return VerticalBarRect(x, ScoreBarWidthPx, BarBaselineRow, static_cast<double>(rate) * BarPixelsPerPercent);
 }
 
 std::string BuildTermScoreChart(SectionScope scope, float achievement, float average) {

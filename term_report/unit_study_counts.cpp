@@ -4,8 +4,8 @@
 
 namespace veltra {
 
-float DrawUnitStudyCounts(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY) {
-  return DrawTitledList(doc, page, font, UnitStudyCountLayout, units, flowY);
+float DrawUnitStudyCounts(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& units, float flowY) {
+  return DrawTitledList(doc, flow, font, UnitStudyCountLayout, units, flowY);
 }
 
 }  // namespace veltra

@@ -5,13 +5,14 @@
 
 #include "json/json_value.h"
 #include "pdf/pdf_document.h"
+#include "pdfdraw/page_flow.h"
 
 namespace veltra {
 
-void DrawUnitListTable(HPDF_Page page, HPDF_Font font, const JsonArray& units);
+void DrawUnitListTable(PageFlow& flow, HPDF_Font font, const JsonArray& units);
 
 // Take the flow y (grid, from the top) and return the one below what they drew.
-float DrawGoodUnitList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY);
-float DrawBadUnitList(PdfDocument& doc, HPDF_Page page, HPDF_Font font, const JsonArray& units, float flowY);
+float DrawGoodUnitList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& units, float flowY);
+float DrawBadUnitList(PdfDocument& doc, PageFlow& flow, HPDF_Font font, const JsonArray& units, float flowY);
 
 }  // namespace veltra

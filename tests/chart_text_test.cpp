@@ -8,20 +8,17 @@
 #include "platform/font_families.h"
 #include "support/png_pixels.h"
 #include "support/temp_folder.h"
+#include "support/test_request.h"
 
 namespace veltra {
 namespace {
+
+using test::Korean;
 
 constexpr ArgbColor Black = ArgbColor::FromArgb(0xFF000000);
 constexpr float ChartLetterPoints = 15.0f;
 constexpr float ProgressLabelPoints = 25.0f;
 constexpr const char* NanumFolder = "/usr/share/fonts/truetype/nanum/";
-
-NarrowText Korean(const std::string& utf8) {
-  NarrowText narrow;
-  Utf8ToCp949(utf8, narrow);
-  return narrow;
-}
 
 // The smallest rectangle holding every pixel with any ink.
 struct InkBox {

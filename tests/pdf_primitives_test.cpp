@@ -9,23 +9,21 @@
 #include "pdfdraw/palette.h"
 #include "pdfdraw/pie_slice.h"
 #include "pdfdraw/text_box.h"
+#include "pdfdraw/text_fit.h"
 #include "pdfdraw/wrapped_text.h"
 #include "platform/library_error.h"
 #include "support/pdf_readback.h"
 #include "support/png_pixels.h"
 #include "support/temp_folder.h"
+#include "support/test_request.h"
 #include "support/test_document.h"
 
 namespace veltra {
 namespace {
 
-using test::PngForm;
+using test::Korean;
 
-NarrowText Korean(const std::string& utf8) {
-  NarrowText narrow;
-  Utf8ToCp949(utf8, narrow);
-  return narrow;
-}
+using test::PngForm;
 
 TEST(Palette, ComponentsAreStoredAsFloatFractions) {
   EXPECT_FLOAT_EQ(Palette.ColorOrange.r, 0.909803927f);
@@ -273,6 +271,55 @@ TEST(ImageFile, PicturesAreDrawnOrAbandonTheReportNeverCrash) {
     EXPECT_THROW(DrawImageFile(document.doc(), document.page(), folder / b.name, 0, 100), LibraryError) << b.name;
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: error_no=103B, detail_no=1\n") << b.name;
   }
+}
+
+}  // namespace
+}  // namespace veltra
+
+namespace veltra {
+namespace {
+
+// Sizes and lines of texts for boxes of a given width, measured by the library.
+TEST(FitLines, KeepsShrinksToSixPointsWrapsThenEllipsizes) {
+  test::TestDocument document;
+  const HPDF_Font font = document.font();
+  const NarrowText name = Korean("정수와 유리수의 덧셈과 뺄셈");
+  const float atEight = TextWidthInPoints(font, name, 8.0f);
+  const NarrowText ellipsis = Korean("…");
+  const auto endsWith = [](const NarrowText& text, const NarrowText& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  };
+  const struct {
+    const char* what;
+    NarrowText text;
+    float width;
+    int maxLines;
+    std::size_t lines;
+    bool ellipsized;
+  } cases[] = {
+      {"fills 99.9 % of its box: kept", name, atEight / 0.999f, 1, 1, false},
+      {"a little too wide: shrunk", name, atEight * 0.9f, 1, 1, false},
+      {"too wide at 6 pt, one line allowed", name, atEight * 0.5f, 1, 1, true},
+      {"too wide at 6 pt, two lines allowed", name, atEight * 0.5f, 2, 2, false},
+      {"too wide even on two lines", name, atEight * 0.25f, 2, 2, true},
+      {"one word wider than the box", Korean("가나다라마바사아자차카타파하"), 30.0f, 2, 2, true},
+  };
+  for (const auto& c : cases) {
+    const FittedLines fitted = FitLines(font, c.text, 8.0f, c.width, c.maxLines);
+    EXPECT_EQ(fitted.lines.size(), c.lines) << c.what;
+    EXPECT_GE(fitted.size, SmallestLegibleSize) << c.what;
+    EXPECT_LE(fitted.size, 8.0f) << c.what;
+    for (const NarrowText& line : fitted.lines) {
+      EXPECT_LE(TextWidthInPoints(font, line, fitted.size), c.width) << c.what;
+      EXPECT_FALSE(line.empty()) << c.what;
+    }
+    EXPECT_EQ(endsWith(fitted.lines.back(), ellipsis), c.ellipsized) << c.what;
+  }
+  EXPECT_EQ(FitLines(font, name, 8.0f, atEight, 1).size, 8.0f) << "a text that fits keeps its size exactly";
+  EXPECT_EQ(FitLines(font, name, 5.0f, 10.0f, 1).size, 5.0f) << "a nominal size below 6 stays";
+  const FittedLines wrapped = FitLines(font, name, 8.0f, atEight * 0.5f, 2);
+  EXPECT_EQ(Cp949ToUtf8(wrapped.lines[0] + " " + wrapped.lines[1]), "정수와 유리수의 덧셈과 뺄셈")
+      << "broken between words, nothing lost";
 }
 
 }  // namespace

@@ -12,27 +12,14 @@
 #include "support/comma_locale.h"
 #include "support/pdf_readback.h"
 #include "support/temp_folder.h"
+#include "support/test_request.h"
 #include "support/test_document.h"
 
 namespace veltra {
 namespace {
 
-JsonTree Parse(const std::string& utf8) {
-  JsonTree tree(JsonParse(Utf8ToUtf16(utf8).c_str()));
-  EXPECT_NE(tree, nullptr) << utf8;
-  return tree;
-}
-
-// Draws with `draw` on a fresh page, saves, and returns the saved file.
-template <typename Draw>
-std::string DrawAndSave(const test::TemporaryFolder& folder, Draw draw) {
-  test::TestDocument document;
-  draw(document);
-  const std::string pdf = folder / "page.pdf";
-  document.SaveAndFree(pdf);
-  EXPECT_TRUE(test::QpdfCheckClean(pdf));
-  return pdf;
-}
+using test::Parse;
+using test::DrawAndSave;
 
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t count = 0;

@@ -17,7 +17,9 @@
 #include "support/pdf_readback.h"
 #include "support/png_pixels.h"
 #include "support/temp_folder.h"
+#include "support/test_request.h"
 #include "support/test_document.h"
+#include "pdfdraw/page_flow.h"
 #include "term_report/achievement_bars.h"
 #include "term_report/behaviour_section.h"
 #include "term_report/course_progress.h"
@@ -26,6 +28,8 @@
 
 namespace veltra {
 namespace {
+
+using test::Parse;
 
 constexpr std::uint32_t White = 0xFFFFFFFF;
 constexpr std::uint32_t UnitGrey = 0xFFF0F0F0;
@@ -37,12 +41,6 @@ constexpr std::uint32_t Green = 0xFF00A000;
 constexpr std::uint32_t Purple = 0xFF800080;
 constexpr std::uint32_t AverageBlue = 0xFF2A57AC;
 constexpr std::uint32_t Teal = 0xFF008080;
-
-JsonTree Parse(const std::string& utf8) {
-  JsonTree tree(JsonParse(Utf8ToUtf16(utf8).c_str()));
-  EXPECT_NE(tree, nullptr) << utf8;
-  return tree;
-}
 
 // Fixture artwork in the term folder: one-colour pictures, the backgrounds of each
 // scope in a colour of their own.
@@ -397,7 +395,10 @@ TEST_F(TermCharts, AchievementRowsByScope) {
   const JsonTree rows = Parse(list);
   for (const auto& c : cases) {
     const std::string pdf = DrawAndSave(
-        [&](test::TestDocument& d) { DrawUnitAchievementBars(d.page(), d.font(), rows->array, c.scope); });
+        [&](test::TestDocument& d) {
+          PageFlow page = UnboundedFlow(d.page());
+          DrawUnitAchievementBars(page, d.font(), rows->array, c.scope);
+        });
     ExpectRects(FilledRects(test::UncompressedPdfText(pdf)),
                 {{Silver, Left, bottom(0), Track, Thick},
                  {c.colour, Left, bottom(0), Track, Thick},
@@ -420,7 +421,10 @@ TEST_F(TermCharts, AchievementRowsByScope) {
   }
   const JsonTree empty = Parse("[]");
   const std::string pdf = DrawAndSave(
-      [&](test::TestDocument& d) { DrawUnitAchievementBars(d.page(), d.font(), empty->array, SectionScope::Unit); });
+      [&](test::TestDocument& d) {
+        PageFlow page = UnboundedFlow(d.page());
+        DrawUnitAchievementBars(page, d.font(), empty->array, SectionScope::Unit);
+      });
   EXPECT_TRUE(FilledRects(test::UncompressedPdfText(pdf)).empty());
 }
 

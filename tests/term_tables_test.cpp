@@ -13,7 +13,9 @@
 #include "job/report_job.h"
 #include "support/pdf_readback.h"
 #include "support/temp_folder.h"
+#include "support/test_request.h"
 #include "support/test_document.h"
+#include "pdfdraw/page_flow.h"
 #include "pdfdraw/text_box.h"
 #include "term_report/mentor_boxes.h"
 #include "term_report/mentor_sample_text.h"
@@ -24,6 +26,9 @@
 
 namespace veltra {
 namespace {
+
+using test::Parse;
+using test::DrawAndSave;
 
 // The layout grid, written out here so that the expectations do not lean on the code
 // under test.
@@ -36,21 +41,6 @@ double PageY(double gridY) { return (3508.0 - gridY) / GridScaleY; }
 constexpr float FlowStart = 500.0f;
 // Title top to the first band top, band height, and the gap below the last band.
 constexpr double TitledListFrame = 30.0 + 15.595703125 + 50.0;
-
-JsonTree Parse(const std::string& utf8) {
-  JsonTree tree(JsonParse(Utf8ToUtf16(utf8).c_str()));
-  EXPECT_NE(tree, nullptr) << utf8;
-  return tree;
-}
-
-std::string DrawAndSave(const test::TemporaryFolder& folder, const std::function<void(test::TestDocument&)>& draw) {
-  test::TestDocument document;
-  draw(document);
-  const std::string pdf = folder / "page.pdf";
-  document.SaveAndFree(pdf);
-  EXPECT_TRUE(test::QpdfCheckClean(pdf));
-  return pdf;
-}
 
 struct Stripe {
   double grey;  // the red component: 1 for white, 0.94902 for light grey
@@ -166,11 +156,15 @@ std::vector<ListCase> ListCases() {
   const std::vector<std::string> unitAverages = {"1.50", "15.00", "0.05", "3.50", "5.50", "7.50"};
   const std::vector<std::string> patternAverages = {"15.00", "0.05", "3.50", "5.50", "7.50"};
   const auto flow = [](auto draw) {
-    return [draw](test::TestDocument& d, const JsonArray& rows) { return draw(d.doc(), d.page(), d.font(), rows, FlowStart); };
+    return [draw](test::TestDocument& d, const JsonArray& rows) {
+      PageFlow page = UnboundedFlow(d.page());
+      return draw(d.doc(), page, d.font(), rows, FlowStart);
+    };
   };
   return {
       {"units", [](test::TestDocument& d, const JsonArray& rows) {
-         DrawUnitListTable(d.page(), d.font(), rows);
+         PageFlow page = UnboundedFlow(d.page());
+         DrawUnitListTable(page, d.font(), rows);
          return NAN;
        },
        nullptr, "unit_name",
@@ -187,7 +181,8 @@ std::vector<ListCase> ListCases() {
         {"clinic_cnt", Format::Count, 1250, 1410}},
        200, 1398, titledTop, titledBand, 4.0, step65, 220, {}, 0},
       {"small units", [](test::TestDocument& d, const JsonArray& rows) {
-         DrawSmallUnitListTable(d.page(), d.font(), rows);
+         PageFlow page = UnboundedFlow(d.page());
+         DrawSmallUnitListTable(page, d.font(), rows);
          return NAN;
        },
        nullptr, "sunit_name",
@@ -323,9 +318,10 @@ TEST(ListTables, OneRowReturnsAbout898AndEachFurtherRowAdds65) {
   const JsonTree one = Parse(R"([{}])");
   const JsonTree three = Parse(R"([7, "x", {"unit_name": "가"}])");
   DrawAndSave(folder, [&](test::TestDocument& d) {
-    EXPECT_NEAR(DrawGoodUnitList(d.doc(), d.page(), d.font(), one->array, FlowStart), 898.33, 0.01);
-    EXPECT_NEAR(DrawGoodUnitList(d.doc(), d.page(), d.font(), three->array, FlowStart), 898.33 + 2 * 65, 0.01);
-    EXPECT_NEAR(DrawPatternListTable(d.doc(), d.page(), d.font(), three->array, FlowStart), 898.33 + 2 * 66, 0.01);
+    PageFlow page = UnboundedFlow(d.page());
+    EXPECT_NEAR(DrawGoodUnitList(d.doc(), page, d.font(), one->array, FlowStart), 898.33, 0.01);
+    EXPECT_NEAR(DrawGoodUnitList(d.doc(), page, d.font(), three->array, FlowStart), 898.33 + 2 * 65, 0.01);
+    EXPECT_NEAR(DrawPatternListTable(d.doc(), page, d.font(), three->array, FlowStart), 898.33 + 2 * 66, 0.01);
   });
 }
 
@@ -333,7 +329,10 @@ TEST(ListTables, MissingMembersPrintZerosAndCountsNeverASign) {
   test::TemporaryFolder folder;
   const JsonTree rows = Parse(R"([{"exam_cnt": 3}, {"pat_cnt": -1}])");
   const std::string pdf =
-      DrawAndSave(folder, [&](test::TestDocument& d) { DrawSmallUnitListTable(d.page(), d.font(), rows->array); });
+      DrawAndSave(folder, [&](test::TestDocument& d) {
+        PageFlow page = UnboundedFlow(d.page());
+        DrawSmallUnitListTable(page, d.font(), rows->array);
+      });
   const auto texts = test::TextsOnPage(pdf);
   ASSERT_GE(texts.size(), 3u);
   EXPECT_EQ(texts[0].text, "0");
@@ -354,7 +353,8 @@ TEST(PatternList, LampsCycleWithTheRowPosition) {
   const JsonTree rows =
       Parse(R"([{"pat_rate": 100}, {"pat_rate": 0}, {}, {}, {"pat_rate": 50}, {"pat_rate": 100}, {}])");
   const std::string pdf = DrawAndSave(folder, [&](test::TestDocument& d) {
-    DrawPatternListTable(d.doc(), d.page(), d.font(), rows->array, FlowStart);
+    PageFlow page = UnboundedFlow(d.page());
+    DrawPatternListTable(d.doc(), page, d.font(), rows->array, FlowStart);
   });
   const std::vector<test::ImagePlacement> placements = test::ImagePlacements(pdf);
   const int expected[] = {1, 2, 3, 4, 5, 1, 2};
@@ -438,11 +438,12 @@ TEST(MentorBoxes, SampleCommentBelowItsTitleLineByLine) {
     const JsonTree mentor = Parse(R"({"comment": "읽지 않음", "bunit_name": "읽지 않음"})");
     float result = NAN;
     const std::string pdf = DrawAndSave(folder, [&](test::TestDocument& d) {
+      PageFlow page = UnboundedFlow(d.page());
       DrawReferenceWord(d, c.lineSize);
       if (std::isnan(c.resultGridY)) {
         DrawUnitMentorBox(d.page(), d.font(), mentor->object);
       } else {
-        result = DrawOverallMentorBox(d.doc(), d.page(), d.font(), mentor->object, 1500.0f);
+        result = DrawOverallMentorBox(d.doc(), page, d.font(), mentor->object, 1500.0f);
       }
     });
     if (!std::isnan(c.resultGridY)) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/linux/running_program.h"
 #include "platform/linux/system_call.h"
 
 extern char** environ;
@@ -17,7 +18,6 @@ namespace veltra {
 namespace {
 
 constexpr std::array TerminationSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr std::size_t ProgramPathCapacity = 4096;
 
 // The termination signals and SIGCHLD, which tells that the child has ended.
 sigset_t DeferredSignals() {
@@ -107,10 +107,7 @@ int RunToEnd(const TerminationSignalDeferral&, const std::string& program, const
 }
 
 std::string ProgramBesideThisOne(const std::string& name) {
-  std::string path(ProgramPathCapacity, '\0');
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-  CheckSystemCall(static_cast<int>(length), "readlink /proc/self/exe");
-  path.resize(static_cast<std::size_t>(length));
+  const std::string path = RunningProgramPath();
   return path.substr(0, path.rfind('/') + 1) + name;
 }
 

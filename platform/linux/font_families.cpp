@@ -1,9 +1,8 @@
 #include "platform/font_families.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <array>
-#include <memory>
+
+#include "platform/linux/fontconfig_handles.h"
 
 namespace veltra {
 namespace {
@@ -23,23 +22,13 @@ constexpr std::array FamilyStandIns = {
     FamilyStandIn{"맑은 고딕", "NanumBarunGothic"},
 };
 
-struct PatternRelease {
-  void operator()(FcPattern* pattern) const noexcept { FcPatternDestroy(pattern); }
-};
-struct ObjectSetRelease {
-  void operator()(FcObjectSet* objects) const noexcept { FcObjectSetDestroy(objects); }
-};
-struct FontSetRelease {
-  void operator()(FcFontSet* fonts) const noexcept { FcFontSetDestroy(fonts); }
-};
-
 // Listing, unlike matching, never substitutes another family.
 bool IsFamilyInstalled(const std::string& family) {
-  std::unique_ptr<FcPattern, PatternRelease> pattern(FcPatternCreate());
-  std::unique_ptr<FcObjectSet, ObjectSetRelease> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
+  FcPatternOwner pattern(FcPatternCreate());
+  FcObjectSetOwner objects(FcObjectSetBuild(FC_FAMILY, nullptr));
   if (!pattern || !objects) return false;
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  std::unique_ptr<FcFontSet, FontSetRelease> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+  FcFontSetOwner fonts(FcFontList(nullptr, pattern.get(), objects.get()));
   return fonts && fonts->nfont > 0;
 }
 

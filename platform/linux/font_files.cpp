@@ -1,14 +1,12 @@
 #include "platform/font_files.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <memory>
 #include <string_view>
 
 #include "platform/file_system.h"
+#include "platform/linux/fontconfig_handles.h"
 
 namespace veltra {
 namespace {
@@ -39,15 +37,10 @@ std::string FileName(const std::string& windowsPath) {
   return separator == std::string::npos ? windowsPath : windowsPath.substr(separator + 1);
 }
 
-struct PatternDeleter {
-  void operator()(FcPattern* pattern) const noexcept { FcPatternDestroy(pattern); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
-
 // The regular TrueType file of `family`, if fontconfig knows one; fontconfig always
 // offers some font, so the family of the match is checked.
 std::string FindFamilyFile(const char* family) {
-  Pattern pattern(FcPatternCreate());
+  FcPatternOwner pattern(FcPatternCreate());
   if (!pattern) return {};
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
   FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
@@ -55,7 +48,7 @@ std::string FindFamilyFile(const char* family) {
   FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+  FcPatternOwner match(FcFontMatch(nullptr, pattern.get(), &result));
   if (!match) return {};
   FcChar8* matchedFamily = nullptr;
   FcChar8* file = nullptr;

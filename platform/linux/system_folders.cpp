@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
+#include <system_error>
+
+#include "platform/linux/running_program.h"
 
 namespace veltra {
 namespace {
@@ -31,11 +33,13 @@ std::string ParentFolder(const std::string& path) {
   return path.substr(0, slash);
 }
 
-std::string RunningProgramPath() {
-  std::vector<char> buffer(4096);
-  const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-  if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) return {};
-  return std::string(buffer.data(), static_cast<std::size_t>(length));
+// Empty text when the program's own path cannot be read: then there is no data folder.
+std::string RunningProgramPathOrEmpty() {
+  try {
+    return RunningProgramPath();
+  } catch (const std::system_error&) {
+    return {};
+  }
 }
 
 }  // namespace
@@ -47,7 +51,7 @@ std::string LocalLowFolder() { return XdgFolder("XDG_STATE_HOME", ".local/state"
 // The `share` folder beside the `bin` folder that holds the running program: the same
 // rule finds the artwork in the build tree and in an installed prefix.
 std::string InstallationDataFolder() {
-  const std::string prefix = ParentFolder(ParentFolder(RunningProgramPath()));
+  const std::string prefix = ParentFolder(ParentFolder(RunningProgramPathOrEmpty()));
   if (prefix.empty()) return {};
   return prefix + "/share";
 }

@@ -41,6 +41,23 @@ std::vector<PlacedText> TextsOnPage(const std::string& pdfPath, int pageIndex) {
   return texts;
 }
 
+std::vector<SizedText> SizedTextsOfDocument(const std::string& pdfPath) {
+  std::vector<SizedText> texts;
+  const auto document = Load(pdfPath);
+  if (!document) return texts;
+  for (int index = 0; index < document->pages(); ++index) {
+    const std::unique_ptr<poppler::page> page(document->create_page(index));
+    const double pageHeight = page->page_rect().height();
+    for (const poppler::text_box& box : page->text_list(poppler::page::text_list_include_font)) {
+      const poppler::rectf r = box.bbox();
+      texts.push_back({{Utf8(box.text()), r.x(), pageHeight - (r.y() + r.height()), r.x() + r.width(), pageHeight - r.y()},
+                       index,
+                       box.get_font_size()});
+    }
+  }
+  return texts;
+}
+
 int PageCount(const std::string& pdfPath) {
   const auto document = Load(pdfPath);
   return document ? document->pages() : -1;

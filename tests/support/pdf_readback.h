@@ -15,6 +15,14 @@ struct PlacedText {
 
 // The words poppler finds on one page (0-based).
 std::vector<PlacedText> TextsOnPage(const std::string& pdfPath, int page = 0);
+
+// Every word of the document with its page (0-based) and font size.
+struct SizedText {
+  PlacedText placed;
+  int page;
+  double size;
+};
+std::vector<SizedText> SizedTextsOfDocument(const std::string& pdfPath);
 int PageCount(const std::string& pdfPath);
 
 // The first text whose content equals `text`, or nullptr.

@@ -1,5 +1,6 @@
 #include "support/test_document.h"
 
+#include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "platform/font_files.h"
 #include "pdf/pdf_fonts.h"
+#include "support/pdf_readback.h"
 
 namespace veltra::test {
 
@@ -20,6 +22,15 @@ TestDocument::TestDocument() {
 void TestDocument::SaveAndFree(const std::string& path) {
   SaveDocument(document_, path);
   document_.Free();
+}
+
+std::string DrawAndSave(const TemporaryFolder& folder, const std::function<void(TestDocument&)>& draw) {
+  TestDocument document;
+  draw(document);
+  const std::string pdf = folder / "page.pdf";
+  document.SaveAndFree(pdf);
+  EXPECT_TRUE(QpdfCheckClean(pdf));
+  return pdf;
 }
 
 void WritePng(const std::string& path, int width, int height, PngForm form) {
