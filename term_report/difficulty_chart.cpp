@@ -1,6 +1,7 @@
 #include "term_report/difficulty_chart.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "charts/chart_composition.h"
 #include "charts/score_bar.h"
@@ -62,6 +63,11 @@ void DrawDifficultyBars(HPDF_Page page, SectionScope scope, const JsonArray& dif
   const float rowPitch = GridHeightToPoints(BarRowPitchPx);
   const float thickness = GridHeightToPoints(BarThicknessPx);
   for (std::size_t i = 0; i < diffList.size(); ++i) {
+    // The artwork names four levels; a row below them would run over its scale.
+    if (i >= DifficultyChartSlots) {
+      std::fprintf(stderr, "difficulty level %zu left out: the page names %zu\n", i + 1, DifficultyChartSlots);
+      continue;
+    }
     if (i > 0) {
       row.top = row.top - rowPitch;
       row.bottom = row.top - thickness;

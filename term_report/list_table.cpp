@@ -119,7 +119,7 @@ void DrawAverages(HPDF_Page page, HPDF_Font font, const JsonArray& rows, const A
   float baseline = GridYToPageY(column.firstBaselinePx);
   for (std::size_t k = 0; k < column.keys.size(); ++k) {
     float sum = 0.0f;
-    for (const JsonValue* row : rows) sum = static_cast<float>(sum + GetDoubleField(row->object, column.keys[k]));
+    for (const auto& row : rows) sum = static_cast<float>(sum + GetDoubleField(row->object, column.keys[k]));
     if (k > 0) baseline -= lineStep;
     DrawTextBox(page, font, FormatFixed2(sum / count), AverageTextSize, HPDF_Rect{left, baseline, right, baseline},
                 Palette.ColorCharcoal, HPDF_TALIGN_RIGHT);

@@ -305,8 +305,9 @@ TEST_F(TermCharts, DifficultyBarsOnTheirTracks) {
   } cases[] = {
       {R"([{"dif_rate": 100}, {"dif_rate": 75}, {"dif_rate": 50}, {"dif_rate": 0}])", SectionScope::Overall,
        rows(Blue, {100, 75, 50, 0})},
+      // The artwork names four levels: more are left out rather than drawn over its scale.
       {R"([{"dif_rate": 10}, {"dif_rate": 20}, {"dif_rate": 30}, {"dif_rate": 40}, {"dif_rate": 50}, {}])",
-       SectionScope::Unit, rows(Orange, {10, 20, 30, 40, 50, 0})},
+       SectionScope::Unit, rows(Orange, {10, 20, 30, 40})},
       // A rate that is no number draws an empty track; one above 100 runs past it.
       {R"([{"dif_rate": "nan"}, {"dif_rate": 150}, 3])", SectionScope::Overall, rows(Blue, {0, 150, 0})},
       {R"([])", SectionScope::Overall, {}},
