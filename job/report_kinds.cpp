@@ -8,9 +8,13 @@
 namespace veltra {
 namespace {
 
+constexpr std::array<std::string_view, 1> ScoreLearnerInfo = {"user_info"};
+constexpr std::array<std::string_view, 2> TermLearnerInfo = {"overall_info", "user_info"};
+
 constexpr std::array Kinds = {
-    ReportKind{2, "score report", BuildScoreReport},
-    ReportKind{4, "term report", BuildTermReport},
+    ReportKind{2, "score report", BuildScoreReport, "학습 평가 결과표", "평가 점수와 문항별 결과", ScoreLearnerInfo},
+    ReportKind{4, "term report", BuildTermReport, "종합 학습 분석", "과정 종합 분석과 단원별 학습 분석",
+               TermLearnerInfo},
 };
 
 }  // namespace

@@ -18,6 +18,11 @@ struct ReportKind {
   int reportType;          // the request's report_type
   std::string_view name;   // what `check` answers, such as "score report"
   ReportBuilder build;
+  // The document's title before the learner's name, and its subject (UTF-8).
+  std::string_view title;
+  std::string_view subject;
+  // The members that lead from the request to the learner's user_info object.
+  std::span<const std::string_view> learnerInfoPath;
 };
 
 std::span<const ReportKind> ReportKinds();
