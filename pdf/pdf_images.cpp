@@ -32,7 +32,12 @@ const HPDF_BYTE* Bytes(const std::string& bytes) { return reinterpret_cast<const
 HPDF_Image LoadJpegImage(PdfDocument& doc, const std::string& path) {
   const std::string bytes = ReadFileBytes(path);
   return doc.CachedImage(bytes, [&] {
-    return HPDF_LoadJpegImageFromMem(doc.get(), Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
+    const HPDF_Image image =
+        HPDF_LoadJpegImageFromMem(doc.get(), Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
+    // The loader turns some files down without a word. Drawing the missing picture would
+    // report it (as this does) but leave the page's graphics state pushed, and leak it.
+    if (!image) doc.RecordError(HPDF_INVALID_OBJECT, 0);
+    return image;
   });
 }
 
