@@ -11,8 +11,6 @@
 namespace veltra {
 namespace {
 
-constexpr const char* UserInfoKey = "user_info";
-constexpr const char* OverallInfoKey = "overall_info";
 constexpr const char* UserNameKey = "user_name";
 constexpr const char* ApplyDateKey = "apply_date";
 constexpr const char* PartSeparator = "_";
@@ -51,10 +49,9 @@ ReportNaming ReadReportNaming(const NarrowText& requestText) {
     if (request.verdict != RequestVerdict::Valid) return naming;
     naming.reportType = request.reportType;
     const JsonObject& root = request.root->object;
-    // The term report keeps the learner below its overall part.
-    const JsonObject& overallInfo = GetObjectField(root, OverallInfoKey);
-    const JsonObject& userInfo = overallInfo.empty() ? GetObjectField(root, UserInfoKey)
-                                                     : GetObjectField(overallInfo, UserInfoKey);
+    const ReportKind* kind = FindReportKind(request.reportType);
+    if (!kind) return naming;
+    const JsonObject& userInfo = LearnerInfo(*kind, root);
     naming.learnerName = Cp949ToUtf8(GetTextField(userInfo, UserNameKey));
     naming.reportDate = Cp949ToUtf8(GetTextField(userInfo, ApplyDateKey));
   } catch (const std::exception&) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "charts/cairo_check.h"
+#include "pixels/transparent_colour.h"
 
 namespace veltra {
 namespace {
@@ -42,6 +43,7 @@ std::vector<std::uint8_t> StraightRgba(cairo_surface_t* canvas, int width, int h
       out[3] = static_cast<std::uint8_t>(alpha);
     }
   }
+  FillTransparentColour(rgba, static_cast<std::size_t>(width), static_cast<std::size_t>(height));
   return rgba;
 }
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "job/output_lock.h"
+#include "job/report_info.h"
 #include "job/report_kinds.h"
 #include "platform/library_error.h"
 
@@ -28,6 +29,7 @@ JobResult Build(PdfDocument& document, const ParsedRequest& request) {
   const OutputLock outputLock;
   try {
     const std::string outputPath = kind->build(document, request.root->object);
+    SetDocumentInfo(document, DescribeReport(*kind, request.root->object, ReportTime()));
     SaveDocument(document, outputPath);
     result.outcome = JobOutcome::Saved;
     result.savedPath = outputPath;

@@ -17,13 +17,20 @@ using ReportBuilder = std::string (*)(PdfDocument& doc, const JsonObject& reques
 struct ReportKind {
   int reportType;          // the request's report_type
   std::string_view name;   // what `check` answers, such as "score report"
-  std::string_view title;  // UTF-8: the report's own title, such as "학습 평가 결과표"
   ReportBuilder build;
+  // The document's title before the learner's name, and its subject (UTF-8).
+  std::string_view title;
+  std::string_view subject;
+  // The members that lead from the request to the learner's user_info object.
+  std::span<const std::string_view> learnerInfoPath;
 };
 
 std::span<const ReportKind> ReportKinds();
 
 // The report of `reportType`, or null when there is none.
 const ReportKind* FindReportKind(int reportType);
+
+// The learner's user_info object of a request for `kind` (empty when it has none).
+const JsonObject& LearnerInfo(const ReportKind& kind, const JsonObject& request);
 
 }  // namespace veltra

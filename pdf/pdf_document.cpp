@@ -1,10 +1,14 @@
 #include "pdf/pdf_document.h"
 
+#include <hpdf_encrypt.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "pdf/image_cache.h"
+#include "pdf/shown_text.h"
 #include "platform/file_system.h"
 #include "platform/library_error.h"
 
@@ -14,15 +18,33 @@ struct PdfDocument::State {
   HPDF_Doc handle = nullptr;
   std::optional<PdfError> error;
   ImageCache images;
+  ShownText shownText;
+  // What the document's ID is made from.
+  HPDF_MD5_CTX contentDigest;
+
+  State() { HPDF_MD5Init(&contentDigest); }
+  void Digest(std::string_view bytes) {
+    HPDF_MD5Update(&contentDigest, reinterpret_cast<const HPDF_BYTE*>(bytes.data()),
+                   static_cast<HPDF_UINT32>(bytes.size()));
+  }
 };
 
 namespace {
 
 constexpr HPDF_UINT CompressAll = HPDF_COMP_ALL;
+constexpr HPDF_PDFVer ReportPdfVersion = HPDF_VER_14;
+constexpr const char* ReportLanguage = "ko-KR";
+constexpr HPDF_UINT IdBytes = 16;
 
 // Errors raised while a document is being freed have nowhere to go: the document is
 // being abandoned already.
 void IgnorePdfError(HPDF_STATUS, HPDF_STATUS, void*) {}
+
+// The library's memory comes zeroed: it leaves some bytes of what it writes unset (the
+// bits after the last pixel of each row of a picture with 4 bits per pixel), and the
+// same request must give the same file.
+void* ZeroedMemory(HPDF_UINT size) { return std::calloc(1, size); }
+void FreeMemory(void* memory) { std::free(memory); }
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.find_last_of(PathSeparator);
@@ -72,6 +94,22 @@ void PdfDocument::RecordError(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber)
   PdfErrorHandler(errorNumber, detailNumber, state_.get());
 }
 
+void PdfDocument::DigestContent(std::string_view bytes) { state_->Digest(bytes); }
+
+void PdfDocument::PrepareSave() {
+  const HPDF_Doc handle = state_->handle;
+  state_->shownText.WriteToUnicodeMaps(handle);
+  // Both parts of the ID are the same: the file is made in one go, never updated.
+  HPDF_MD5_CTX digest = state_->contentDigest;
+  HPDF_BYTE id[IdBytes];
+  HPDF_MD5Final(id, &digest);
+  const HPDF_Array ids = HPDF_Array_New(handle->mmgr);
+  if (!ids) return;
+  if (HPDF_Array_Add(ids, HPDF_Binary_New(handle->mmgr, id, IdBytes)) != HPDF_OK) return;
+  if (HPDF_Array_Add(ids, HPDF_Binary_New(handle->mmgr, id, IdBytes)) != HPDF_OK) return;
+  HPDF_Dict_Add(handle->trailer, "ID", ids);
+}
+
 HPDF_Image PdfDocument::CachedImage(const std::string& bytes, const std::function<HPDF_Image()>& load) {
   return state_->images.Find(bytes, load);
 }
@@ -88,13 +126,15 @@ void PdfErrorHandler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* us
 bool CreateReportDocument(PdfDocument& document) {
   document.Free();
   auto state = std::make_unique<PdfDocument::State>();
-  const HPDF_Doc handle = HPDF_New(PdfErrorHandler, state.get());
+  const HPDF_Doc handle = HPDF_NewEx(PdfErrorHandler, ZeroedMemory, FreeMemory, 0, state.get());
   if (!handle) return false;
   state->handle = handle;
   document.state_ = std::move(state);
   HPDF_SetCompressionMode(handle, CompressAll);
   HPDF_UseKRFonts(handle);
   HPDF_UseKREncodings(handle);
+  handle->pdf_version = ReportPdfVersion;
+  HPDF_Dict_Add(handle->catalog, "Lang", HPDF_String_New(handle->mmgr, ReportLanguage, nullptr));
   if (document.error()) {
     document.Free();
     return false;
@@ -111,6 +151,8 @@ void SaveDocument(PdfDocument& document, const std::string& path) {
     document.ThrowIfFailed();
     return;
   }
+  document.PrepareSave();
+  document.ThrowIfFailed();
   const std::string temporary = TemporarySiblingPath(path);
   if (temporary.empty()) {
     // Writing in place could leave a broken file where the earlier report was.
@@ -131,6 +173,15 @@ void SaveDocument(PdfDocument& document, const std::string& path) {
     RemoveFile(temporary);
     throw LibraryError("rename " + path, 0, 0, std::strerror(cause));
   }
+}
+
+void RecordShownText(HPDF_Font font, std::string_view text) {
+  if (!font) return;
+  // A font's error record is its document's, and the record's user data is the
+  // document's state (CreateReportDocument hands it to the library).
+  auto* state = static_cast<PdfDocument::State*>(font->error->user_data);
+  state->shownText.Record(font, text);
+  state->Digest(text);
 }
 
 HPDF_Page AddA4Page(PdfDocument& document) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace veltra {
 
@@ -51,10 +52,19 @@ class PdfDocument {
   // caller checks for a failure.
   HPDF_Image CachedImage(const std::string& bytes, const std::function<HPDF_Image()>& load);
 
+  // Adds `bytes` to what the document's ID is made from: the ID is a digest of what the
+  // document shows and says about itself, so the same request at the same time gives
+  // the same file.
+  void DigestContent(std::string_view bytes);
+
   struct State;
 
  private:
   friend bool CreateReportDocument(PdfDocument& document);
+  friend void SaveDocument(PdfDocument& document, const std::string& path);
+  // The parts of the file that depend on the whole document: the fonts' /ToUnicode
+  // maps and the ID.
+  void PrepareSave();
   // On the heap, so that the address the library hands back to the error handler
   // stays valid when the document object moves.
   std::unique_ptr<State> state_;
@@ -66,9 +76,15 @@ class PdfDocument {
 // there already. Returns to the library.
 void PdfErrorHandler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData) noexcept;
 
-// Creates the document with compression and the Korean fonts and encodings. False when
-// the library could not create or prepare it; `document` is then empty.
+// Creates the document with compression, the Korean fonts and encodings, PDF 1.4 (soft
+// masks and the document language are 1.4 features) and Korean as its language. False
+// when the library could not create or prepare it; `document` is then empty.
 bool CreateReportDocument(PdfDocument& document);
+
+// Notes that `font` shows `text` (the bytes the library is handed) on a page of the
+// font's document: the saved file maps the codes back to Unicode, and the text goes
+// into the document's ID. Every text drawn must pass here.
+void RecordShownText(HPDF_Font font, std::string_view text);
 
 // Saves to `path` so that a save that fails half-way leaves an earlier file at `path`
 // untouched. Throws LibraryError when the document cannot be saved there.

@@ -37,7 +37,12 @@ HPDF_Image LoadJpegImage(PdfDocument& doc, const std::string& path) {
       doc.RecordError(HPDF_UNSUPPORTED_JPEG_FORMAT, 0);
       return HPDF_Image{nullptr};
     }
-    return HPDF_LoadJpegImageFromMem(doc.get(), Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
+    const HPDF_Image loaded =
+        HPDF_LoadJpegImageFromMem(doc.get(), Bytes(bytes), static_cast<HPDF_UINT>(bytes.size()));
+    // The loader turns some files down without a word. Drawing the missing picture would
+    // report it (as this does) but leave the page's graphics state pushed, and leak it.
+    if (!loaded) doc.RecordError(HPDF_INVALID_OBJECT, 0);
+    return loaded;
   });
   doc.ThrowIfFailed("cannot load the picture " + path);
   return image;

@@ -1,5 +1,6 @@
 #include "pdfdraw/text_box.h"
 
+#include "pdf/pdf_document.h"
 #include "pdfdraw/text_fit.h"
 
 namespace veltra {
@@ -31,6 +32,8 @@ HPDF_Rect LineRect(HPDF_Font font, const NarrowText& line, float size, const HPD
 
 void DrawTextRect(HPDF_Page page, HPDF_Font font, float size, HPDF_RGBColor colour, const HPDF_Rect& rect,
                   const NarrowText& text, HPDF_TextAlignment align) {
+  // The library reads the text up to its first 0 byte.
+  RecordShownText(font, std::string_view(text.c_str()));
   HPDF_Page_BeginText(page);
   HPDF_Page_SetFontAndSize(page, font, size);
   HPDF_Page_SetRGBFill(page, colour.r, colour.g, colour.b);

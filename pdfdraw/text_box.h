@@ -6,7 +6,8 @@
 namespace veltra {
 
 // The one way text reaches a page: a text object with font, size and fill colour,
-// and the library's text rectangle (left, top, right, bottom as in `rect`).
+// and the library's text rectangle (left, top, right, bottom as in `rect`). The text
+// is noted for the document's /ToUnicode maps (RecordShownText).
 void DrawTextRect(HPDF_Page page, HPDF_Font font, float size, HPDF_RGBColor colour, const HPDF_Rect& rect,
                   const NarrowText& text, HPDF_TextAlignment align);
 

@@ -6,7 +6,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   libhpdf-dev libpng-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
   fonts-nanum librsvg2-bin
-  libgtest-dev libpoppler-cpp-dev poppler-utils poppler-data qpdf
+  libgtest-dev libpoppler-cpp-dev poppler-utils poppler-data qpdf ghostscript
   locales time
   qt6-base-dev qt6-pdf-dev libqt6pdfwidgets6 qt6-qpa-plugins libx11-dev libxtst-dev xvfb xauth
   clang libclang-rt-14-dev llvm-14

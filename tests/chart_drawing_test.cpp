@@ -15,7 +15,6 @@ namespace veltra {
 namespace {
 
 constexpr std::uint32_t OpaqueRed = 0xFFFF0000;
-constexpr std::uint32_t Transparent = 0x00000000;
 constexpr int IntLowest = std::numeric_limits<int>::min();
 
 class ChartDrawingTest : public testing::Test {
@@ -38,9 +37,10 @@ class ChartDrawingTest : public testing::Test {
     return LoadImageFile(path);
   }
 
+  // Only alpha tells: transparent pixels carry the colour of the nearest drawing.
   static bool AllTransparent(const test::PngPixels& pixels) {
     for (std::uint32_t pixel : pixels.argb) {
-      if (pixel != Transparent) return false;
+      if (pixel >> 24 != 0) return false;
     }
     return true;
   }
@@ -57,7 +57,7 @@ TEST_F(ChartDrawingTest, StretchesAPictureIntoExactlyItsRectangle) {
     EXPECT_EQ(pixels.at(x, y), OpaqueRed) << "inside at " << x << "," << y;
   }
   for (const auto& [x, y] : std::array<std::pair<int, int>, 4>{{{9, 20}, {40, 20}, {10, 19}, {10, 60}}}) {
-    EXPECT_EQ(pixels.at(x, y), Transparent) << "outside at " << x << "," << y;
+    EXPECT_EQ(pixels.alphaAt(x, y), 0) << "outside at " << x << "," << y;
   }
 }
 
@@ -105,11 +105,11 @@ TEST_F(ChartDrawingTest, ScoreBarEndsOnePixelAboveTheBaselineWhenTruncationSaysS
   const test::PngPixels pixels = Render(320, 330, [&](ChartGraphics& graphics) {
     graphics.DrawImage(bar, ScoreBarRect(240, 85.5f, 319));
   });
-  EXPECT_EQ(pixels.at(240, 97), Transparent);
+  EXPECT_EQ(pixels.alphaAt(240, 97), 0);
   EXPECT_EQ(pixels.at(240, 98), OpaqueRed);
   EXPECT_EQ(pixels.at(262, 317), OpaqueRed);
-  EXPECT_EQ(pixels.at(262, 318), Transparent);
-  EXPECT_EQ(pixels.at(263, 200), Transparent);
+  EXPECT_EQ(pixels.alphaAt(262, 318), 0);
+  EXPECT_EQ(pixels.alphaAt(263, 200), 0);
 }
 
 TEST_F(ChartDrawingTest, CutsAnUnclampedBarAtTheCanvasEdge) {
@@ -119,7 +119,7 @@ TEST_F(ChartDrawingTest, CutsAnUnclampedBarAtTheCanvasEdge) {
   });
   EXPECT_EQ(pixels.at(240, 0), OpaqueRed);
   EXPECT_EQ(pixels.at(240, 318), OpaqueRed);
-  EXPECT_EQ(pixels.at(240, 319), Transparent);
+  EXPECT_EQ(pixels.alphaAt(240, 319), 0);
 }
 
 TEST_F(ChartDrawingTest, DashedLineLeavesGapsWhereASolidOneDoesNot) {
@@ -138,10 +138,10 @@ TEST_F(ChartDrawingTest, DashedLineLeavesGapsWhereASolidOneDoesNot) {
   }
   for (int x : {12, 15, 28, 31}) {
     EXPECT_EQ(solid.at(x, 9), OpaqueRed) << x;
-    EXPECT_EQ(dashed.at(x, 9), Transparent) << x;
+    EXPECT_EQ(dashed.alphaAt(x, 9), 0) << x;
   }
-  EXPECT_EQ(solid.at(1, 7), Transparent) << "the pen is 4 pixels wide";
-  EXPECT_EQ(solid.at(1, 12), Transparent);
+  EXPECT_EQ(solid.alphaAt(1, 7), 0) << "the pen is 4 pixels wide";
+  EXPECT_EQ(solid.alphaAt(1, 12), 0);
 }
 
 TEST_F(ChartDrawingTest, SmoothsPolygonEdgesOnlyInHighQuality) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "charts/chart_composition.h"
+#include "charts/chart_graphics.h"
 #include "charts/chart_image.h"
 #include "charts/image_encoders.h"
 #include "support/png_pixels.h"
@@ -78,8 +80,24 @@ TEST(SavePngImage, WritesA32BitRgbaFileOfTheCanvasSize) {
   EXPECT_EQ(pixels.width, 13);
   EXPECT_EQ(pixels.height, 7);
   EXPECT_TRUE(pixels.rgba8);
-  EXPECT_EQ(pixels.at(0, 0), 0u) << "a new canvas is transparent";
-  EXPECT_EQ(pixels.at(12, 6), 0u);
+  EXPECT_EQ(pixels.at(0, 0), 0x00FFFFFFu) << "a new canvas is transparent, in the paper's white";
+  EXPECT_EQ(pixels.at(12, 6), 0x00FFFFFFu);
+}
+
+TEST(SavePngImage, TransparentPixelsCarryTheColourOfTheNearestDrawing) {
+  // PDF viewers scale colour and mask apart: a black there would darken the edges.
+  test::TemporaryFolder folder;
+  ChartCanvas canvas(10, 3);
+  {
+    ChartGraphics graphics(canvas);
+    graphics.FillPolygon(ArgbColor::FromArgb(0xFFFF0000), std::array{PointF{0, 0}, PointF{3, 0}, PointF{3, 3}, PointF{0, 3}});
+    graphics.FillPolygon(ArgbColor::FromArgb(0xFF0000FF), std::array{PointF{7, 0}, PointF{10, 0}, PointF{10, 3}, PointF{7, 3}});
+  }
+  ASSERT_EQ(SavePngImage(folder / "canvas.png", canvas), ImageStatus::Ok);
+  const test::PngPixels pixels = test::ReadPngPixels(folder / "canvas.png");
+  const std::uint32_t expected[] = {0xFFFF0000, 0xFFFF0000, 0xFFFF0000, 0x00FF0000, 0x00FF0000,
+                                    0x000000FF, 0x000000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF};
+  for (int x = 0; x < 10; ++x) EXPECT_EQ(pixels.at(x, 1), expected[x]) << x;
 }
 
 TEST(SavePngImage, ReportsAFileThatCannotBeWritten) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "job/output_lock.h"
@@ -21,8 +22,10 @@ namespace {
 
 constexpr const char* ProcLocks = "/proc/locks";
 constexpr const char* LockWaiterMark = "->";
+constexpr const char* SourceDateEpoch = "SOURCE_DATE_EPOCH";
 
-// Starts `veltra-report build` on `request` with its output thrown away.
+// Starts `veltra-report build` on `request` with its output thrown away, at a fixed
+// time, so that builds of the same request can be compared byte for byte.
 pid_t StartBuild(const std::string& request, const std::string& copy) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -31,8 +34,15 @@ pid_t StartBuild(const std::string& request, const std::string& copy) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  std::string fixedTime = std::string(SourceDateEpoch) + "=1700000000";
+  std::vector<char*> environment;
+  for (char** variable = environ; *variable; ++variable) {
+    if (!std::string_view(*variable).starts_with(std::string(SourceDateEpoch) + "=")) environment.push_back(*variable);
+  }
+  environment.push_back(fixedTime.data());
+  environment.push_back(nullptr);
   pid_t child = 0;
-  const int error = ::posix_spawn(&child, VELTRA_CLI, &actions, nullptr, argv.data(), environ);
+  const int error = ::posix_spawn(&child, VELTRA_CLI, &actions, nullptr, argv.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
   EXPECT_EQ(error, 0);
   return child;

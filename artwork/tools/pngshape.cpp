@@ -1,7 +1,9 @@
 // pngshape: turns the RGBA PNG that rsvg-convert writes into the PNG form each picture
 // needs in the reports.
 //
-//   pngshape keep    IN OUT   8-bit RGBA, for pictures placed over varying ground
+//   pngshape keep    IN OUT   8-bit RGBA, for pictures placed over varying ground;
+//                             fully transparent pixels take the colour of the
+//                             visible ones nearest to them
 //   pngshape opaque  IN OUT   over white, exact: grey, palette (<= 256 colours) or RGB
 //   pngshape palette IN OUT [COLOURS]
 //                             over white, reduced to at most COLOURS (default 256)
@@ -22,6 +24,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "pixels/transparent_colour.h"
 
 namespace {
 
@@ -255,7 +259,8 @@ void WriteOpaque(const std::string& path, const Image& image, std::size_t limit,
   WritePng(path, w, h, PNG_COLOR_TYPE_PALETTE, BitsFor(palette.size()), plte, rows);
 }
 
-void WriteRgba(const std::string& path, const Image& image) {
+void WriteRgba(const std::string& path, Image image) {
+  veltra::FillTransparentColour(image.rgba, image.width, image.height);
   std::vector<std::vector<std::uint8_t>> rows(image.height);
   const std::size_t stride = std::size_t{image.width} * 4;
   for (std::uint32_t y = 0; y < image.height; ++y) {

@@ -572,12 +572,6 @@ TEST(ReportToolbar, FindMovesToTheLearnersNameMarksItAndSaysNoMatchPlainly) {
   EXPECT_FALSE(window.dialog().isVisible());
 }
 
-TEST(ReportToolbar, TheFinderReadsKoreanAsTheReportsPdfReaderDoes) {
-  EXPECT_EQ(TextAsReadWithoutUnicodeMap(QString::fromUtf8(LearnerName)), QString::fromUtf16(u"\uC0CC\uBCAD\uC0B1"));
-  EXPECT_EQ(TextAsReadWithoutUnicodeMap("2026-12-10"), QString()) << "ASCII reads as itself";
-  EXPECT_EQ(TextAsReadWithoutUnicodeMap(QString::fromUtf8("😀")), QString()) << "not in the code page";
-}
-
 TEST(ReportToolbar, AnOutlineEntryShowsItsPageAtTheTop) {
   ExampleWindow window("term_request.json");
   CAcroAXDocShim& viewer = window.viewer();
