@@ -10,7 +10,7 @@ namespace veltra::cli {
 int RunCheck(const NarrowText& requestText) {
   const ParsedRequest request = ReadRequest(requestText);
   if (request.verdict != RequestVerdict::Valid) {
-    std::cout << DescribeVerdict(request.verdict) << "\n";
+    std::cout << DescribeVerdict(request) << "\n";
     return ExitInvalidRequest;
   }
   if (const ReportKind* kind = FindReportKind(request.reportType)) {

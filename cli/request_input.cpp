@@ -93,11 +93,7 @@ NarrowText ToRequestText(const std::string& bytes, RequestEncoding encoding) {
 std::optional<NarrowText> ToBlockText(const std::string& bytes, RequestEncoding encoding, std::string& error) {
   NarrowText narrow;
   if (encoding == RequestEncoding::Cp949) {
-    std::u16string wide;
-    if (!WidenCp949(bytes, wide)) {
-      error = "the request is not code page 949 text";
-      return std::nullopt;
-    }
+    // Passed on as they are: the window replaces a byte the code page lacks, as build does.
     narrow = bytes;
   } else {
     if (!Utf8RequestToCp949(bytes, narrow)) {

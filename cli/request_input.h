@@ -18,7 +18,8 @@ std::optional<std::string> ReadRequestBytes(const std::string& file, std::string
 NarrowText ToRequestText(const std::string& bytes, RequestEncoding encoding);
 
 // The request in code page 949 as the shared block carries it, or none with `error`
-// naming what stops it: a character the code page lacks, or a 0 byte.
+// naming what stops it: a 0 byte, or a UTF-8 character the code page lacks. Code page
+// 949 bytes go on unchecked, as build takes them.
 std::optional<NarrowText> ToBlockText(const std::string& bytes, RequestEncoding encoding, std::string& error);
 
 }  // namespace veltra::cli

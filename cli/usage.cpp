@@ -25,8 +25,9 @@ constexpr const char* UsageText =
     "\n"
     "Exit status: 0 saved (or valid), 1 the request could not be read or is invalid,\n"
     "2 report_type names no report, 3 the report could not be made, 64 usage error.\n"
-    "send: VeltraReportMaker's exit status; 1 the request is not code page 949 text,\n"
-    "3 the block or the program could not be made, 75 another request's block exists.\n";
+    "send: VeltraReportMaker's exit status; 1 the request cannot be converted or holds\n"
+    "a 0 byte, 3 the block or the program could not be made, 75 another request's block\n"
+    "exists.\n";
 
 }  // namespace
 

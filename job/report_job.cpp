@@ -49,7 +49,7 @@ JobResult ReportJob(PdfDocument& document, const NarrowText& requestText) {
     if (request.verdict != RequestVerdict::Valid) {
       result.outcome = JobOutcome::InvalidRequest;
       result.verdict = request.verdict;
-      result.message = DescribeVerdict(request.verdict);
+      result.message = DescribeVerdict(request);
     } else {
       result = Build(document, request);
     }

@@ -14,12 +14,17 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELTRA_BUILD_FUZZ=ON -DVELTRA_BUILD_TESTS=OFF -DVELTRA_BUILD_WINDOW=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target veltra_fuzz_targets
 
+# Each run of the job builds a whole report: its inputs are kept to the size of its
+# seeds. The reader takes any length its corpus holds (libFuzzer's default).
+declare -A max_len=([reader]=0 [job]=8192)
+# fontconfig keeps its caches until the process ends (as in the tests).
+export LSAN_OPTIONS="suppressions=$PWD/tests/font_leaks.supp:print_suppressions=0"
 status=0
-for target in reader; do
+for target in reader job; do
   mkdir -p "build-fuzz/corpus/$target" "build-fuzz/failures/$target"
   echo "== $target: $seconds s"
-  if ! "build-fuzz/bin/fuzz_$target" -max_total_time="$seconds" -dict="fuzz/$target.dict" \
-      -artifact_prefix="build-fuzz/failures/$target/" -print_final_stats=1 \
+  if ! "build-fuzz/bin/fuzz_$target" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
+      -dict="fuzz/$target.dict" -artifact_prefix="build-fuzz/failures/$target/" -print_final_stats=1 \
       "build-fuzz/corpus/$target" "fuzz/corpus/$target"; then
     echo "fuzz: $target failed; the input is in build-fuzz/failures/$target/" >&2
     status=1

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "cli/request_input.h"
+
 #include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 
@@ -10,6 +14,12 @@ using test::RunCommand;
 
 std::string Cli(const std::string& arguments, const std::string& roaming) {
   return "XDG_DATA_HOME='" + roaming + "' " VELTRA_CLI " " + arguments;
+}
+
+std::string UnitList(int units) {
+  std::string list = "[{}";
+  for (int k = 1; k < units; ++k) list += ",{}";
+  return list + "]";
 }
 
 struct CheckCase {
@@ -28,6 +38,8 @@ TEST(Cli, CheckNamesTheReportInWordsScriptsCanRelyOn) {
       {"\xEF\xBB\xBF{\"report_type\": 2}", 0, "score report\n"},
       {"\xFF\xFE{}", 1, "invalid request: not valid JSON\n"},
       {R"([2])", 1, "invalid request: not a JSON object\n"},
+      {R"({"report_type": 4, "unit_list": )" + UnitList(201) + "}", 1,
+       "invalid request: too large: unit_list holds 201 units, at most 200\n"},
   };
   for (const CheckCase& c : cases) {
     const test::CommandResult result = RunCommand(Cli("check -", roaming.path()), c.request);
@@ -91,6 +103,8 @@ TEST(Cli, BuildStatusesAndMessages) {
   } cases[] = {
       {"build -", R"({"report_type": 3})", 2, "no report for report_type 3"},
       {"build -", "nonsense", 1, "invalid request: not valid JSON"},
+      {"build -", R"({"report_type": 4, "unit_list": )" + UnitList(5000) + "}", 1,
+       "invalid request: too large: unit_list holds 5000 units, at most 200"},
       {"build /nonexistent/request.json", "", 1, "veltra-report: cannot read"},
       {"build", "", 64, "veltra-report: no request file given"},
       {"frobnicate x", "", 64, "veltra-report: unknown command"},
@@ -103,6 +117,29 @@ TEST(Cli, BuildStatusesAndMessages) {
   }
   EXPECT_EQ(RunCommand(Cli("--version", roaming.path())).exitStatus, 0);
   EXPECT_NE(RunCommand(Cli("--help", roaming.path())).out.find("Usage: veltra-report build"), std::string::npos);
+}
+
+// send hands code page 949 bytes on as build reads them (the window replaces those the
+// code page lacks); only what would cut the request short or cannot be converted stops it.
+TEST(Cli, SendPassesCodePage949BytesOnAndStopsOnlyWhatCannotGoIntoTheBlock) {
+  const struct {
+    std::string bytes;
+    cli::RequestEncoding encoding;
+    std::optional<std::string> block;
+    std::string errorStart;
+  } cases[] = {
+      {"{\"c\": \"\xC0\xCC\x80\xFF\"}", cli::RequestEncoding::Cp949, "{\"c\": \"\xC0\xCC\x80\xFF\"}", ""},
+      {"{\"c\": \"\xC0\"}", cli::RequestEncoding::Cp949, "{\"c\": \"\xC0\"}", ""},
+      {std::string("{}\0x", 4), cli::RequestEncoding::Cp949, std::nullopt, "the request holds a 0 byte at offset 2"},
+      {"{\"c\": \"\xEC\x9D\xB4\"}", cli::RequestEncoding::Utf8, "{\"c\": \"\xC0\xCC\"}", ""},
+      {"{\"c\": \"\xF0\x9F\x98\x80\"}", cli::RequestEncoding::Utf8, std::nullopt, "code page 949 has no character"},
+      {"{\"c\": \"\x80\"}", cli::RequestEncoding::Utf8, std::nullopt, "the request is not UTF-8 text"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(cli::ToBlockText(c.bytes, c.encoding, error), c.block) << c.bytes;
+    EXPECT_TRUE(error.starts_with(c.errorStart)) << c.bytes << ": " << error;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/library_error.h"
 #include "pdf/pdf_fonts.h"
 #include "job/report_job.h"
+#include "job/request.h"
 #include "support/pdf_readback.h"
 #include "support/temp_folder.h"
 #include "support/test_document.h"
@@ -78,6 +79,53 @@ TEST(ReportJob, RootKindDecidesTheVerdict) {
   EXPECT_EQ(RunJob("[1]").verdict, RequestVerdict::NotJsonObject);
   EXPECT_EQ(RunJob("{").verdict, RequestVerdict::NotValidJson);
   EXPECT_EQ(RunJob("{\"report_type\": 2}").verdict, RequestVerdict::Valid);
+}
+
+std::string Repeated(const std::string& element, std::size_t count) {
+  std::string list = "[";
+  for (std::size_t k = 0; k < count; ++k) list += (k ? "," : "") + element;
+  return list + "]";
+}
+
+TEST(ReportJob, RequestsAskingTooMuchAreRefusedWithTheListNamed) {
+  const struct {
+    std::string request;
+    std::string refusal;  // empty: accepted
+  } cases[] = {
+      {R"({"report_type": 4, "unit_list": )" + Repeated("{}", MaxRequestUnits) + "}", ""},
+      {R"({"report_type": 4, "unit_list": )" + Repeated("{}", MaxRequestUnits + 1) + "}",
+       "invalid request: too large: unit_list holds 201 units, at most 200"},
+      {R"({"report_type": 4, "overall_info": {"unit_list": )" + Repeated("1", MaxRequestListLength) + "}}", ""},
+      {R"({"report_type": 4, "unit_list": [{}, {"pat_list": )" + Repeated("{}", MaxRequestListLength + 1) + "}]}",
+       "invalid request: too large: unit_list[1].pat_list holds 2001 elements, at most 2000"},
+      {R"({"report_type": 2, "x": [[], )" + Repeated("0", MaxRequestListLength + 1) + "]}",
+       "invalid request: too large: x[1] holds 2001 elements, at most 2000"},
+  };
+  for (const auto& c : cases) {
+    const ParsedRequest request = ReadRequest(c.request);
+    EXPECT_EQ(request.verdict, c.refusal.empty() ? RequestVerdict::Valid : RequestVerdict::TooLarge);
+    EXPECT_EQ(DescribeVerdict(request), c.refusal.empty() ? "valid request" : c.refusal);
+  }
+}
+
+// Every input the job's fuzz target ever kept goes through the job without a failure.
+TEST(ReportJob, FuzzCorpusMakesReports) {
+  test::ScopedDataFolders folders(test::ScopedDataFolders::Artwork::Empty);
+  int inputs = 0;
+  for (const auto& entry : fs::directory_iterator(VELTRA_SOURCE_DIR "/fuzz/corpus/job")) {
+    PdfDocument document;
+    ASSERT_TRUE(CreateReportDocument(document));
+    testing::internal::CaptureStdout();
+    const JobResult result = ReportJob(document, test::ReadFile(entry.path()));
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(result.outcome, JobOutcome::LibraryFailure) << entry.path().filename() << ": " << result.message;
+    EXPECT_NE(result.outcome, JobOutcome::Failed) << entry.path().filename() << ": " << result.message;
+    if (result.outcome == JobOutcome::Saved) {
+      EXPECT_TRUE(test::QpdfCheckClean(result.savedPath)) << entry.path().filename();
+    }
+    ++inputs;
+  }
+  EXPECT_GT(inputs, 0);
 }
 
 // The handler's exception crosses the PDF library's own frames back to us.
