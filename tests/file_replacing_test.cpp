@@ -80,5 +80,18 @@ TEST(FileReplacing, AReportSaveThatFailsHalfWayLeavesTheEarlierReport) {
   EXPECT_EQ(FilesIn(folder.path()), 1u);
 }
 
+TEST(FileReplacing, AReportFolderWithoutRoomForATemporaryFileIsNamedAndNothingIsWritten) {
+  test::TemporaryFolder folder;
+  const std::string target = folder / "missing/report.pdf";
+  test::TestDocument document;
+  try {
+    document.SaveAndFree(target);
+    ADD_FAILURE() << "the save did not fail";
+  } catch (const LibraryError& error) {
+    EXPECT_NE(std::string(error.what()).find(folder / "missing"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(FilesIn(folder.path()), 0u);
+}
+
 }  // namespace
 }  // namespace veltra
