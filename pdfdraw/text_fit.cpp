@@ -16,8 +16,10 @@ float GlyphUnitsWidth(HPDF_Font font, const NarrowText& text) {
 }
 
 float TextWidthInPoints(HPDF_Font font, const NarrowText& text, float size) {
-  return GlyphUnitsWidth(font, text) * size / GlyphUnitsPerSize;
+  return GlyphUnitsToPoints(GlyphUnitsWidth(font, text), size);
 }
+
+float GlyphUnitsToPoints(float units, float size) { return units * size / GlyphUnitsPerSize; }
 
 float FittedTextSize(HPDF_Font font, const NarrowText& text, float size, float width) {
   if (text.empty() || width <= 0.0f) return size;

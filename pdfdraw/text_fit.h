@@ -10,6 +10,8 @@ float GlyphUnitsWidth(HPDF_Font font, const NarrowText& text);
 
 // The width of `text` in points at `size`.
 float TextWidthInPoints(HPDF_Font font, const NarrowText& text, float size);
+// The same for a text whose glyph width is known.
+float GlyphUnitsToPoints(float units, float size);
 
 // The size at which `text` fits `width` points on one line: `size` itself when it
 // fits, else a smaller one. The PDF library's text rectangle draws nothing of a word
