@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "pdf/image_cache.h"
+#include "pdf/picture_workspace.h"
 #include "platform/file_system.h"
 #include "platform/library_error.h"
 
@@ -12,6 +13,7 @@ struct PdfDocument::State {
   HPDF_Doc handle = nullptr;
   std::optional<PdfError> error;
   ImageCache images;
+  std::unique_ptr<PictureWorkspace> pictures;
 };
 
 namespace {
@@ -68,6 +70,11 @@ HPDF_Image PdfDocument::CachedImage(const std::string& bytes, const std::functio
   const HPDF_Image image = state_->images.Find(bytes, load);
   ThrowIfFailed();
   return image;
+}
+
+PictureWorkspace& PdfDocument::Pictures() {
+  if (!state_->pictures) state_->pictures = std::make_unique<PictureWorkspace>();
+  return *state_->pictures;
 }
 
 void PdfErrorHandler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData) noexcept {

@@ -11,6 +11,8 @@
 
 namespace veltra {
 
+struct PictureWorkspace;
+
 // The name under which PDF library failures are reported.
 inline constexpr const char* PdfLibraryName = "libharu";
 
@@ -48,6 +50,10 @@ class PdfDocument {
 
   // The image of exactly these file bytes, loaded with `load` the first time.
   HPDF_Image CachedImage(const std::string& bytes, const std::function<HPDF_Image()>& load);
+
+  // The compressor and buffers the document's pictures are prepared with (made at the
+  // first use).
+  PictureWorkspace& Pictures();
 
   struct State;
 

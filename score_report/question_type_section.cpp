@@ -36,7 +36,7 @@ constexpr float ChartTop = 740.0f;
 
 }  // namespace
 
-std::string BuildQuestionTypeChart(const JsonArray& patList) {
+ComposedChart BuildQuestionTypeChart(const JsonArray& patList) {
   const auto artwork = [](std::string_view name) { return ArtworkPath(ArtworkSet::ScoreReport, name); };
   return ComposeChart(artwork("pat_score_graph.png"), "pat_score_chart.png", [&](ChartGraphics& graphics) {
     const std::optional<ChartImage> learnerBar = LoadImageFile(artwork("score_graph_bar1.png"));
@@ -71,7 +71,7 @@ void DrawQuestionTypeLabel(HPDF_Page page, HPDF_Font font, const JsonObject& ent
 }
 
 float DrawQuestionTypeSection(PdfDocument& doc, HPDF_Page page, const JsonArray& patList, HPDF_Font font) {
-  DrawImageFile(doc, page, BuildQuestionTypeChart(patList), ChartLeft, ChartTop);
+  DrawPixelImage(doc, page, BuildQuestionTypeChart(patList).pixels, ChartLeft, ChartTop);
   HPDF_Rect box = FirstLabelRowAbove;
   for (std::size_t i = 0; i < patList.size(); ++i) {
     box.bottom -= LabelRowHeight;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "charts/chart_composition.h"
@@ -98,10 +99,11 @@ class ComposeChartTest : public testing::Test {
 TEST_F(ComposeChartTest, WritesTheBackgroundSizeAsAnArgbPngInTheReportFolder) {
   test::WriteSolidPng(artwork_ / "background.png", 1000, 600, OpaqueTeal);
   int elementCalls = 0;
-  const std::string path = ComposeChart(artwork_ / "background.png", "chart.png", [&](ChartGraphics&) { ++elementCalls; });
-  EXPECT_EQ(path, data_.reportFolder() + "/chart.png");
+  const ComposedChart chart =
+      ComposeChart(artwork_ / "background.png", "chart.png", [&](ChartGraphics&) { ++elementCalls; });
+  EXPECT_EQ(chart.path, data_.reportFolder() + "/chart.png");
   EXPECT_EQ(elementCalls, 1);
-  const test::PngPixels pixels = test::ReadPngPixels(path);
+  const test::PngPixels pixels = test::ReadPngPixels(chart.path);
   EXPECT_EQ(pixels.width, 1000);
   EXPECT_EQ(pixels.height, 600);
   EXPECT_TRUE(pixels.rgba8);
@@ -109,11 +111,35 @@ TEST_F(ComposeChartTest, WritesTheBackgroundSizeAsAnArgbPngInTheReportFolder) {
   EXPECT_EQ(pixels.at(999, 599), OpaqueTeal);
 }
 
+// The report places the chart from its pixels in memory: they must be exactly what the
+// file holds, translucent and transparent pixels included.
+TEST_F(ComposeChartTest, KeepsThePixelsItWrote) {
+  test::WriteSolidPng(artwork_ / "background.png", 60, 40, OpaqueTeal);
+  const ComposedChart chart = ComposeChart(artwork_ / "background.png", "chart.png", [](ChartGraphics& graphics) {
+    const std::array<PointF, 3> corner = {PointF{0, 0}, PointF{30, 0}, PointF{0, 20}};
+    graphics.FillPolygon(ArgbColor::FromArgb(0x80FF0000), corner);
+  });
+  const test::PngPixels file = test::ReadPngPixels(chart.path);
+  ASSERT_EQ(chart.pixels.width(), 60u);
+  ASSERT_EQ(chart.pixels.height(), 40u);
+  const std::uint8_t* rgba = chart.pixels.samples().data();
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 60; ++x, rgba += 4) {
+      const std::uint32_t argb = (std::uint32_t{rgba[3]} << 24) | (std::uint32_t{rgba[0]} << 16) |
+                                 (std::uint32_t{rgba[1]} << 8) | rgba[2];
+      ASSERT_EQ(argb, file.at(x, y)) << x << "," << y;
+    }
+  }
+  EXPECT_NE(file.at(2, 2), OpaqueTeal) << "the polygon was drawn";
+}
+
 TEST_F(ComposeChartTest, MakesNoChartWithoutAUsableBackground) {
   test::WriteFile(artwork_ / "broken.png", "not a picture");
   const auto check = [&](const std::string& background) {
     bool drew = false;
-    EXPECT_EQ(ComposeChart(background, "chart.png", [&](ChartGraphics&) { drew = true; }), "") << background;
+    const ComposedChart chart = ComposeChart(background, "chart.png", [&](ChartGraphics&) { drew = true; });
+    EXPECT_EQ(chart.path, "") << background;
+    EXPECT_TRUE(chart.pixels.empty()) << background;
     EXPECT_FALSE(drew) << background;
     EXPECT_FALSE(std::filesystem::exists(data_.reportFolder() + "/chart.png")) << background;
   };
