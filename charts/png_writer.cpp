@@ -25,9 +25,6 @@ constexpr std::array<std::uint8_t, 8> PngSignature = {0x89, 'P', 'N', 'G', '\r',
 constexpr std::uint8_t BitDepth = 8;
 constexpr std::uint8_t RgbaColourType = 6;
 constexpr std::uint8_t NoInterlace = 0;
-// Every row is stored as it is (filter type 0): chart rows are mostly long runs of one
-// colour, which compress as well unfiltered, and the rows need no second pass.
-constexpr std::uint8_t RowFilterNone = 0;
 
 // The canvas keeps colours multiplied by alpha; PNG files keep them straight.
 std::uint8_t Unpremultiply(std::uint32_t component, std::uint32_t alpha) {
@@ -99,26 +96,17 @@ RgbaPixels StraightRgba(cairo_surface_t* canvas) {
   const unsigned char* data = cairo_image_surface_get_data(canvas);
   const int stride = cairo_image_surface_get_stride(canvas);
   RgbaPixels rgba(static_cast<unsigned>(width), static_cast<unsigned>(height));
-  std::uint8_t* out = rgba.samples().data();
-  for (int y = 0; y < height; ++y, out += static_cast<std::ptrdiff_t>(width) * RgbaChannels) {
+  for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    std::uint8_t* out = rgba.row(static_cast<unsigned>(y));
     if (!StraightOpaqueRow(row, width, out)) StraightRow(row, width, out);
   }
   return rgba;
 }
 
 ImageStatus WriteRgbaPng(const std::string& path, const RgbaPixels& pixels) {
-  const std::size_t rowBytes = std::size_t{pixels.width()} * RgbaChannels;
-  const std::size_t filteredSize = (rowBytes + 1) * pixels.height();
-  const auto filtered = std::make_unique_for_overwrite<std::uint8_t[]>(filteredSize);
-  const std::uint8_t* in = pixels.samples().data();
-  for (std::size_t y = 0; y < pixels.height(); ++y, in += rowBytes) {
-    std::uint8_t* row = filtered.get() + y * (rowBytes + 1);
-    row[0] = RowFilterNone;
-    std::memcpy(row + 1, in, rowBytes);
-  }
   ZlibCompressor compressor(CompressionUse::PngFile);
-  const std::span<const std::uint8_t> compressed = compressor.Compress({filtered.get(), filteredSize});
+  const std::span<const std::uint8_t> compressed = compressor.Compress(pixels.pngRows());
 
   std::array<std::uint8_t, 13> header{};
   PutBigEndian32(header.data(), pixels.width());

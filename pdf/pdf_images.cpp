@@ -112,13 +112,16 @@ HPDF_Image LoadPixelImage(PdfDocument& doc, const RgbaPixels& pixels) {
   // is overwritten by the next pixel's red.
   const std::span<std::uint8_t> colour = Reuse(workspace.colour, count * RgbChannels + 1);
   const std::span<std::uint8_t> alpha = Reuse(workspace.alpha, count);
-  const std::uint8_t* in = pixels.samples().data();
   std::uint8_t* out = colour.data();
+  std::uint8_t* outAlpha = alpha.data();
   std::uint8_t allAlpha = OpaqueAlpha;
-  for (std::size_t i = 0; i < count; ++i, in += RgbaChannels, out += RgbChannels) {
-    std::memcpy(out, in, RgbaChannels);
-    alpha[i] = in[3];
-    allAlpha &= in[3];
+  for (unsigned y = 0; y < pixels.height(); ++y) {
+    const std::uint8_t* in = pixels.row(y);
+    for (unsigned x = 0; x < pixels.width(); ++x, in += RgbaChannels, out += RgbChannels, ++outAlpha) {
+      std::memcpy(out, in, RgbaChannels);
+      *outAlpha = in[3];
+      allAlpha &= in[3];
+    }
   }
   return AddPlanes(doc, pixels.width(), pixels.height(), RgbChannels, colour.first(count * RgbChannels),
                    allAlpha == OpaqueAlpha ? std::span<const std::uint8_t>() : alpha);

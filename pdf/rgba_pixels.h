@@ -10,26 +10,32 @@ namespace veltra {
 
 inline constexpr int RgbaChannels = 4;
 
+// Each row is preceded by one byte 0, where a PNG file keeps the row's filter type
+// ("none"): the rows are compressed into a PNG file where they lie, without a copy.
 class RgbaPixels {
  public:
   RgbaPixels() = default;
-  // The samples are left unset: the maker writes every one of them.
+  // The pixels are left unset: the maker writes every one of them.
   RgbaPixels(unsigned width, unsigned height)
-      : width_(width),
-        height_(height),
-        samples_(std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t{width} * height * RgbaChannels)) {}
+      : width_(width), height_(height), bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(size())) {
+    for (unsigned y = 0; y < height_; ++y) bytes_[y * stride()] = 0;
+  }
 
   unsigned width() const { return width_; }
   unsigned height() const { return height_; }
   bool empty() const { return width_ == 0 || height_ == 0; }
-  std::span<std::uint8_t> samples() { return {samples_.get(), size()}; }
-  std::span<const std::uint8_t> samples() const { return {samples_.get(), size()}; }
+
+  std::uint8_t* row(unsigned y) { return bytes_.get() + y * stride() + 1; }
+  const std::uint8_t* row(unsigned y) const { return bytes_.get() + y * stride() + 1; }
+  // Every row with its leading byte: a PNG file's image data before compression.
+  std::span<const std::uint8_t> pngRows() const { return {bytes_.get(), size()}; }
 
  private:
-  std::size_t size() const { return std::size_t{width_} * height_ * RgbaChannels; }
+  std::size_t stride() const { return std::size_t{width_} * RgbaChannels + 1; }
+  std::size_t size() const { return stride() * height_; }
   unsigned width_ = 0;
   unsigned height_ = 0;
-  std::unique_ptr<std::uint8_t[]> samples_;
+  std::unique_ptr<std::uint8_t[]> bytes_;
 };
 
 }  // namespace veltra

@@ -122,8 +122,8 @@ TEST_F(ComposeChartTest, KeepsThePixelsItWrote) {
   const test::PngPixels file = test::ReadPngPixels(chart.path);
   ASSERT_EQ(chart.pixels.width(), 60u);
   ASSERT_EQ(chart.pixels.height(), 40u);
-  const std::uint8_t* rgba = chart.pixels.samples().data();
   for (int y = 0; y < 40; ++y) {
+    const std::uint8_t* rgba = chart.pixels.row(static_cast<unsigned>(y));
     for (int x = 0; x < 60; ++x, rgba += 4) {
       const std::uint32_t argb = (std::uint32_t{rgba[3]} << 24) | (std::uint32_t{rgba[0]} << 16) |
                                  (std::uint32_t{rgba[1]} << 8) | rgba[2];
