@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     std::cout << "veltra-report " << VELTRA_VERSION << "\n";
     return ExitSaved;
   }
+  if (args[0] == "batch") return RunBatch(std::vector<std::string>(args.begin() + 1, args.end()));
+  if (args[0] == "batch-worker") return RunBatchWorker();
   Options options;
   options.command = args[0];
   if (options.command != "build" && options.command != "check" && options.command != "send") {

@@ -9,7 +9,7 @@
 namespace veltra {
 namespace {
 
-JobResult Build(PdfDocument& document, const ParsedRequest& request) {
+JobResult Build(PdfDocument& document, const ParsedRequest& request, const std::string& destination) {
   JobResult result;
   result.verdict = request.verdict;
   result.reportType = request.reportType;
@@ -27,7 +27,8 @@ JobResult Build(PdfDocument& document, const ParsedRequest& request) {
   }
   const OutputLock outputLock;
   try {
-    const std::string outputPath = kind->build(document, request.root->object);
+    const std::string reportPath = kind->build(document, request.root->object);
+    const std::string outputPath = destination.empty() ? reportPath : destination;
     SaveDocument(document, outputPath);
     result.outcome = JobOutcome::Saved;
     result.savedPath = outputPath;
@@ -40,7 +41,7 @@ JobResult Build(PdfDocument& document, const ParsedRequest& request) {
 
 }  // namespace
 
-JobResult ReportJob(PdfDocument& document, const NarrowText& requestText) {
+JobResult ReportJob(PdfDocument& document, const NarrowText& requestText, const std::string& destination) {
   JobResult result;
   try {
     const ParsedRequest request = ReadRequest(requestText);
@@ -49,7 +50,7 @@ JobResult ReportJob(PdfDocument& document, const NarrowText& requestText) {
       result.verdict = request.verdict;
       result.message = DescribeVerdict(request.verdict);
     } else {
-      result = Build(document, request);
+      result = Build(document, request, destination);
     }
   } catch (const std::bad_alloc&) {
     result.outcome = JobOutcome::Failed;

@@ -14,6 +14,12 @@ bool ReplaceFile(const std::string& source, const std::string& target);
 void RemoveFile(const std::string& path);
 // A unique name for a temporary file in the folder of `path`.
 std::string TemporarySiblingPath(const std::string& path);
+// Removes the temporary files that TemporarySiblingPath made for `path` and that are
+// still there, such as those of a writer that was killed.
+void RemoveTemporarySiblings(const std::string& path);
+// Creates a new folder, readable by this user only, in the system's folder for
+// temporary files ($TMPDIR, else /tmp) and returns its path; empty text when it cannot.
+std::string CreateTemporaryFolder();
 
 // The folder separator of this system.
 inline constexpr char PathSeparator = '/';
