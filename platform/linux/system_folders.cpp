@@ -31,11 +31,17 @@ std::string ParentFolder(const std::string& path) {
   return path.substr(0, slash);
 }
 
-std::string RunningProgramPath() {
+std::string ReadRunningProgramPath() {
   std::vector<char> buffer(4096);
   const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
   if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) return {};
   return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
+
+// Read once: every artwork path is formed from it, dozens of times per report.
+const std::string& RunningProgramPath() {
+  static const std::string path = ReadRunningProgramPath();
+  return path;
 }
 
 }  // namespace
