@@ -45,6 +45,17 @@ std::span<const std::uint8_t> ZlibCompressor::Compress(std::span<const std::uint
   return {output_.get(), written};
 }
 
+bool ZlibInflate(std::span<const std::uint8_t> input, std::span<std::uint8_t> output) {
+  struct Release {
+    void operator()(libdeflate_decompressor* decompressor) const noexcept { libdeflate_free_decompressor(decompressor); }
+  };
+  const std::unique_ptr<libdeflate_decompressor, Release> decompressor(libdeflate_alloc_decompressor());
+  if (!decompressor) throw std::bad_alloc();
+  // With no place for the actual size, anything but exactly `output.size()` bytes fails.
+  return libdeflate_zlib_decompress(decompressor.get(), input.data(), input.size(), output.data(), output.size(),
+                                    nullptr) == LIBDEFLATE_SUCCESS;
+}
+
 std::uint32_t Crc32(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
   return libdeflate_crc32(crc, bytes.data(), bytes.size());
 }

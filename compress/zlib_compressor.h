@@ -38,6 +38,10 @@ class ZlibCompressor {
   std::size_t capacity_ = 0;
 };
 
+// Inflates a whole zlib stream whose inflated size is known. False, with `output` in an
+// unknown state, when the stream is corrupt or inflates to any other size.
+bool ZlibInflate(std::span<const std::uint8_t> input, std::span<std::uint8_t> output);
+
 // The CRC-32 of `bytes` continued from `crc` (0 to start), as PNG chunks carry it.
 std::uint32_t Crc32(std::uint32_t crc, std::span<const std::uint8_t> bytes);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <array>
 #include <filesystem>
@@ -145,6 +146,33 @@ TEST_F(ComposeChartTest, MakesNoChartWithoutAUsableBackground) {
   };
   check(artwork_ / "missing.png");
   check(artwork_ / "broken.png");
+}
+
+// Pictures without alpha are decoded by our own reader: every form the artwork comes
+// in, whatever row filters the file uses, must give exactly its pixels.
+TEST_F(ComposeChartTest, BackgroundsWithoutAlphaKeepEveryPixel) {
+  const struct {
+    int colourType;
+    int bitDepth;
+  } forms[] = {{PNG_COLOR_TYPE_GRAY, 1}, {PNG_COLOR_TYPE_GRAY, 2}, {PNG_COLOR_TYPE_GRAY, 4}, {PNG_COLOR_TYPE_GRAY, 8},
+               {PNG_COLOR_TYPE_RGB, 8},  {PNG_COLOR_TYPE_PALETTE, 1}, {PNG_COLOR_TYPE_PALETTE, 2},
+               {PNG_COLOR_TYPE_PALETTE, 4}, {PNG_COLOR_TYPE_PALETTE, 8}};
+  for (const auto& form : forms) {
+    const std::string what = std::to_string(form.colourType) + "/" + std::to_string(form.bitDepth);
+    const std::vector<std::uint32_t> expected =
+        test::WritePatternPng(artwork_ / "pattern.png", 41, 9, form.colourType, form.bitDepth);
+    const ComposedChart chart = ComposeChart(artwork_ / "pattern.png", "chart.png", [](ChartGraphics&) {});
+    ASSERT_EQ(chart.pixels.width(), 41u) << what;
+    std::vector<std::uint32_t> placed;
+    for (unsigned y = 0; y < chart.pixels.height(); ++y) {
+      const std::uint8_t* rgba = chart.pixels.row(y);
+      for (unsigned x = 0; x < chart.pixels.width(); ++x, rgba += 4) {
+        placed.push_back((std::uint32_t{rgba[3]} << 24) | (std::uint32_t{rgba[0]} << 16) |
+                         (std::uint32_t{rgba[1]} << 8) | rgba[2]);
+      }
+    }
+    EXPECT_EQ(placed, expected) << what;
+  }
 }
 
 }  // namespace

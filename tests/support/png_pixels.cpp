@@ -56,8 +56,9 @@ std::vector<std::uint32_t> WritePatternPng(const std::string& path, int width, i
         const png_color& c = palette[static_cast<std::size_t>(index)];
         argb.push_back(0xFF000000u | (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue);
       } else if (colourType == PNG_COLOR_TYPE_GRAY) {
-        row.push_back(static_cast<png_byte>(value));
-        argb.push_back(0xFF000000u | (std::uint32_t(value) * 0x010101u));
+        const int level = value % paletteSize;
+        row.push_back(static_cast<png_byte>(level));
+        argb.push_back(0xFF000000u | (std::uint32_t(level * 255 / (paletteSize - 1)) * 0x010101u));
       } else {
         const png_byte red = static_cast<png_byte>(value);
         const png_byte green = static_cast<png_byte>(x * 3);

@@ -24,7 +24,8 @@ void WriteSolidPng(const std::string& path, int width, int height, std::uint32_t
 
 // A PNG of the given libpng colour type and bit depth whose neighbouring pixels differ,
 // written with libpng's own choice of row filters (for 8-bit grey and RGB it picks a
-// filter per row); palettes have 2^depth colours. Returns the pixels as 0xAARRGGBB.
+// filter per row); palettes have 2^depth colours, grey 2^depth levels. Returns the
+// pixels as 0xAARRGGBB.
 std::vector<std::uint32_t> WritePatternPng(const std::string& path, int width, int height, int colourType,
                                            int bitDepth);
 
