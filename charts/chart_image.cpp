@@ -100,7 +100,7 @@ std::vector<std::uint32_t> SampleWords(const PngInspection& png) {
 
 // The picture of `bytes` when it has no alpha and decodes whole; null otherwise.
 SurfaceHandle DecodeWithoutAlpha(const std::string& bytes) {
-  const PngInspection png = InspectPng(bytes);
+  const PngInspection png = InspectPng(bytes, AlphaPictures::HeaderOnly);
   if (png.verdict != PngCheck::Usable || png.hasAlpha) return nullptr;
   const unsigned bitsPerPixel = static_cast<unsigned>(png.bitDepth * png.colourChannels);
   const std::size_t rowBytes = (std::size_t{png.width} * bitsPerPixel + BitsPerByte - 1) / BitsPerByte;

@@ -216,14 +216,14 @@ void DecodeAlpha(ByteReader& reader, std::vector<png_byte>& row, PngInspection& 
 
 }  // namespace
 
-PngInspection InspectPng(std::string_view bytes) {
+PngInspection InspectPng(std::string_view bytes, AlphaPictures alphaPictures) {
   PngInspection inspection;
   if (bytes.size() < SignatureSize ||
       png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, SignatureSize) != 0) {
     return inspection;
   }
   inspection.verdict = ReadChunks(bytes, inspection);
-  if (inspection.verdict == PngCheck::Usable && inspection.hasAlpha) {
+  if (inspection.verdict == PngCheck::Usable && inspection.hasAlpha && alphaPictures == AlphaPictures::Decode) {
     inspection.verdict = PngCheck::Broken;
     ByteReader reader{bytes};
     std::vector<png_byte> row;

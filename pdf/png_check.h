@@ -36,8 +36,12 @@ struct PngInspection {
   std::vector<std::uint8_t> alpha;
 };
 
+// What becomes of a picture with alpha: decoded into its planes, or only its header
+// read (its planes stay empty) by a caller that has another use for it.
+enum class AlphaPictures { Decode, HeaderOnly };
+
 // Reads the whole file (`bytes`) once. Every chunk's CRC is checked; the compressed rows
 // of pictures without alpha are not inflated.
-PngInspection InspectPng(std::string_view bytes);
+PngInspection InspectPng(std::string_view bytes, AlphaPictures alphaPictures = AlphaPictures::Decode);
 
 }  // namespace veltra

@@ -19,7 +19,8 @@ class WorkerProcess {
   // environment with `environment` ("NAME=value" each) put over it. The worker runs in
   // a process group of its own: a signal from the terminal reaches only this program,
   // which decides what becomes of its workers. Throws std::system_error naming the
-  // call when the worker cannot be started.
+  // call when the worker cannot be started. From the first worker on, this program
+  // ignores SIGPIPE: a worker that ends must not end it when it hands over a task.
   WorkerProcess(const TerminationSignalDeferral& deferral, const std::string& program,
                 const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
   // Kills a worker that is still running and waits for it. Never throws.
