@@ -130,6 +130,7 @@ SurfaceHandle DecodeWithoutAlpha(const std::string& bytes) {
     }
   }
   cairo_surface_mark_dirty(surface.get());
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
   return surface;
 }
 

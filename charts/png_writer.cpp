@@ -81,8 +81,9 @@ bool WriteChunk(std::FILE* file, const char (&type)[5], std::span<const std::uin
   crc = Crc32(crc, data);
   std::array<std::uint8_t, 4> tail{};
   PutBigEndian32(tail.data(), crc);
+  // An empty chunk (IEND) has no data to write, and no pointer to hand fwrite.
   return std::fwrite(head.data(), 1, head.size(), file) == head.size() &&
-         std::fwrite(data.data(), 1, data.size(), file) == data.size() &&
+         (data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size()) &&
          std::fwrite(tail.data(), 1, tail.size(), file) == tail.size();
 }
 

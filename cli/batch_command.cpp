@@ -248,6 +248,8 @@ class BatchRun {
       }
       Slot& slot = slots[event.worker];
       if (event.kind == WorkerEvent::Kind::Answer) {
+        // Only an answer to a task counts; a worker says nothing else.
+        if (!slot.task) continue;
         const std::optional<BatchAnswer> answer = DecodeAnswer(event.answer);
         Finish(slot, answer ? *answer : BatchAnswer{false, 0.0, "the worker gave no answer: " + event.answer});
         Feed(slot);
