@@ -6,8 +6,8 @@
 
 namespace veltra {
 
-std::string ComposeChart(const std::string& backgroundPath, const std::string& fileName,
-                         const ChartElements& drawElements) {
+ComposedChart ComposeChart(const std::string& backgroundPath, const std::string& fileName,
+                           const ChartElements& drawElements) {
   const std::optional<ChartImage> background = LoadImageFile(backgroundPath);
   if (!background || !background->decoded()) return {};
   ChartCanvas canvas(background->width(), background->height());
@@ -16,11 +16,9 @@ std::string ComposeChart(const std::string& backgroundPath, const std::string& f
     graphics.DrawImageAt(background, 0, 0);
     drawElements(graphics);
   }
-  const std::string path = CreateReportOutputFolder() + PathSeparator + fileName;
-  // A chart that could not be written is left out of the page: the file there may be
-  // an earlier report's chart of another learner.
-  if (SavePngImage(path, canvas) != ImageStatus::Ok) return {};
-  return path;
+  ComposedChart chart{CreateReportOutputFolder() + PathSeparator + fileName, CanvasPixels(canvas)};
+  if (SavePngImage(chart.path, chart.pixels) != ImageStatus::Ok) return {};
+  return chart;
 }
 
 }  // namespace veltra

@@ -11,7 +11,7 @@ constexpr std::u16string_view PngMimeType = u"image/png";
 struct ImageEncoder {
   std::u16string_view mimeType;
   ImageEncoderClassId classId;
-  ImageStatus (*write)(const std::string& path, cairo_surface_t* surface);
+  ImageStatus (*write)(const std::string& path, const RgbaPixels& pixels);
 };
 
 constexpr std::array ImageEncoders = {
@@ -30,11 +30,17 @@ int FindImageEncoder(std::u16string_view mimeType, ImageEncoderClassId& classId)
   return -1;
 }
 
-ImageStatus SavePngImage(const std::string& path, const ChartCanvas& canvas) {
+ImageStatus SavePngImage(const std::string& path, const RgbaPixels& pixels) {
   ImageEncoderClassId classId{};
   const int index = FindImageEncoder(PngMimeType, classId);
   if (index < 0) return ImageStatus::NoEncoder;
-  return ImageEncoders[static_cast<std::size_t>(index)].write(path, ChartSurfaceAccess::Surface(canvas));
+  return ImageEncoders[static_cast<std::size_t>(index)].write(path, pixels);
 }
+
+ImageStatus SavePngImage(const std::string& path, const ChartCanvas& canvas) {
+  return SavePngImage(path, CanvasPixels(canvas));
+}
+
+RgbaPixels CanvasPixels(const ChartCanvas& canvas) { return StraightRgba(ChartSurfaceAccess::Surface(canvas)); }
 
 }  // namespace veltra

@@ -7,6 +7,7 @@
 
 #include "charts/chart_canvas.h"
 #include "charts/chart_image.h"
+#include "pdf/rgba_pixels.h"
 
 namespace veltra {
 
@@ -25,8 +26,13 @@ inline constexpr ImageEncoderClassId PngEncoderClassId = {
 // matters), with its class id stored into `classId`; -1 when there is none.
 int FindImageEncoder(std::u16string_view mimeType, ImageEncoderClassId& classId);
 
-// Writes the canvas as a 32-bit RGBA PNG file; WriteFailed when the file cannot be
+// The canvas's pixels with straight alpha, as the picture files and the PDF take them.
+RgbaPixels CanvasPixels(const ChartCanvas& canvas);
+
+// Writes the pixels as a 32-bit RGBA PNG file; WriteFailed when the file cannot be
 // written (a missing or read-only folder, a full disk).
+ImageStatus SavePngImage(const std::string& path, const RgbaPixels& pixels);
+// The same for the canvas's pixels.
 ImageStatus SavePngImage(const std::string& path, const ChartCanvas& canvas);
 
 }  // namespace veltra

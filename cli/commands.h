@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/request_input.h"
 #include "platform/text_codec.h"
@@ -17,5 +18,9 @@ int RunCheck(const NarrowText& requestText);
 int RunBuild(const NarrowText& requestText, const std::optional<std::string>& outputFile);
 // Hands the request to the window program through the shared block.
 int RunSend(const std::string& bytes, RequestEncoding encoding);
+// Builds many requests on worker processes; `args` are the command's own arguments.
+int RunBatch(const std::vector<std::string>& args);
+// A batch's worker: builds the tasks it reads on standard input.
+int RunBatchWorker();
 
 }  // namespace veltra::cli

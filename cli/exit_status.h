@@ -5,6 +5,7 @@ namespace veltra::cli {
 enum ExitStatus {
   ExitSaved = 0,
   ExitInvalidRequest = 1,
+  ExitSomeNotSaved = 1,  // batch: some requests gave no report
   ExitNoReportForType = 2,
   ExitLibraryFailure = 3,
   ExitUsage = 64,

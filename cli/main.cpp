@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/request_input.h"
+#include "platform/memory_reuse.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ int UsageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  veltra::KeepFreedMemoryForReuse();
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return UsageError("no command given");
   if (args[0] == "--help" || args[0] == "-h") {
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
     std::cout << "veltra-report " << VELTRA_VERSION << "\n";
     return ExitSaved;
   }
+  if (args[0] == "batch") return RunBatch(std::vector<std::string>(args.begin() + 1, args.end()));
+  if (args[0] == "batch-worker") return RunBatchWorker();
   Options options;
   options.command = args[0];
   if (options.command != "build" && options.command != "check" && options.command != "send") {

@@ -10,7 +10,7 @@
 namespace veltra {
 namespace {
 
-JobResult Build(PdfDocument& document, const ParsedRequest& request) {
+JobResult Build(PdfDocument& document, const ParsedRequest& request, const std::string& destination) {
   JobResult result;
   result.verdict = request.verdict;
   result.reportType = request.reportType;
@@ -28,7 +28,8 @@ JobResult Build(PdfDocument& document, const ParsedRequest& request) {
   }
   const OutputLock outputLock;
   try {
-    const std::string outputPath = kind->build(document, request.root->object);
+    const std::string reportPath = kind->build(document, request.root->object);
+    const std::string outputPath = destination.empty() ? reportPath : destination;
     SetDocumentInfo(document, DescribeReport(*kind, request.root->object, ReportTime()));
     SaveDocument(document, outputPath);
     result.outcome = JobOutcome::Saved;
@@ -42,7 +43,7 @@ JobResult Build(PdfDocument& document, const ParsedRequest& request) {
 
 }  // namespace
 
-JobResult ReportJob(PdfDocument& document, const NarrowText& requestText) {
+JobResult ReportJob(PdfDocument& document, const NarrowText& requestText, const std::string& destination) {
   JobResult result;
   try {
     const ParsedRequest request = ReadRequest(requestText);
@@ -51,7 +52,7 @@ JobResult ReportJob(PdfDocument& document, const NarrowText& requestText) {
       result.verdict = request.verdict;
       result.message = DescribeVerdict(request);
     } else {
-      result = Build(document, request);
+      result = Build(document, request, destination);
     }
   } catch (const std::bad_alloc&) {
     result.outcome = JobOutcome::Failed;

@@ -25,7 +25,10 @@ struct JobResult {
 };
 
 // Parses the request, builds the report it asks for into `document`, saves it and
-// frees the document (on every path: the document is empty afterwards).
-JobResult ReportJob(PdfDocument& document, const NarrowText& requestText);
+// frees the document (on every path: the document is empty afterwards). The report is
+// saved where the report itself says (its file in the report output folder), or at
+// `destination` when one is given; its charts are written to the report output folder
+// either way.
+JobResult ReportJob(PdfDocument& document, const NarrowText& requestText, const std::string& destination = {});
 
 }  // namespace veltra

@@ -9,6 +9,7 @@
 
 #include "pdf/image_cache.h"
 #include "pdf/shown_text.h"
+#include "pdf/picture_workspace.h"
 #include "platform/file_system.h"
 #include "platform/library_error.h"
 
@@ -27,6 +28,7 @@ struct PdfDocument::State {
     HPDF_MD5Update(&contentDigest, reinterpret_cast<const HPDF_BYTE*>(bytes.data()),
                    static_cast<HPDF_UINT32>(bytes.size()));
   }
+  std::unique_ptr<PictureWorkspace> pictures;
 };
 
 namespace {
@@ -112,6 +114,11 @@ void PdfDocument::PrepareSave() {
 
 HPDF_Image PdfDocument::CachedImage(const std::string& bytes, const std::function<HPDF_Image()>& load) {
   return state_->images.Find(bytes, load);
+}
+
+PictureWorkspace& PdfDocument::Pictures() {
+  if (!state_->pictures) state_->pictures = std::make_unique<PictureWorkspace>();
+  return *state_->pictures;
 }
 
 void PdfErrorHandler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData) noexcept {

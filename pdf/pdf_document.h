@@ -12,6 +12,8 @@
 
 namespace veltra {
 
+struct PictureWorkspace;
+
 // The name under which PDF library failures are reported.
 inline constexpr const char* PdfLibraryName = "libharu";
 
@@ -56,6 +58,10 @@ class PdfDocument {
   // document shows and says about itself, so the same request at the same time gives
   // the same file.
   void DigestContent(std::string_view bytes);
+
+  // The compressor and buffers the document's pictures are prepared with (made at the
+  // first use).
+  PictureWorkspace& Pictures();
 
   struct State;
 

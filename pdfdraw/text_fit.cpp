@@ -80,8 +80,10 @@ float GlyphUnitsWidth(HPDF_Font font, const NarrowText& text) {
 }
 
 float TextWidthInPoints(HPDF_Font font, const NarrowText& text, float size) {
-  return GlyphUnitsWidth(font, text) * size / GlyphUnitsPerSize;
+  return GlyphUnitsToPoints(GlyphUnitsWidth(font, text), size);
 }
+
+float GlyphUnitsToPoints(float units, float size) { return units * size / GlyphUnitsPerSize; }
 
 FittedLines FitLines(HPDF_Font font, const NarrowText& text, float size, float width, int maxLines) {
   const float fitted = FittedTextSize(font, text, size, width);

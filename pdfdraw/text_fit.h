@@ -15,6 +15,8 @@ float GlyphUnitsWidth(HPDF_Font font, const NarrowText& text);
 
 // The width of `text` in points at `size`.
 float TextWidthInPoints(HPDF_Font font, const NarrowText& text, float size);
+// The same for a text whose glyph width is known.
+float GlyphUnitsToPoints(float units, float size);
 
 // A text laid out for a box: its lines, each no wider than the box, at one size.
 struct FittedLines {

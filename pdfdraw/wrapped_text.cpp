@@ -23,12 +23,13 @@ constexpr float RoundingSlack = 0.5f;
 constexpr char LineBreak = '\n';
 constexpr char Space = ' ';
 
+// `lineUnits` is the line's glyph width.
 void DrawLine(HPDF_Page page, HPDF_Font font, const HPDF_Rect& box, HPDF_RGBColor colour, const NarrowText& line,
-              HPDF_TextAlignment align, float size) {
+              float lineUnits, HPDF_TextAlignment align, float size) {
   const float top = static_cast<float>(box.bottom + size * LineHeightPerPoint);
   // The width rule lets a line grow past the box (at small sizes by several points);
   // the text rectangle must still hold all of it, or the library drops its last words.
-  const float right = std::max(box.right, box.left + TextWidthInPoints(font, line, size) + RoundingSlack);
+  const float right = std::max(box.right, box.left + GlyphUnitsToPoints(lineUnits, size) + RoundingSlack);
   DrawTextRect(page, font, size, colour, HPDF_Rect{box.left, box.bottom, right, top}, line, align);
 }
 
@@ -45,10 +46,14 @@ void DrawWrappedText(HPDF_Page page, HPDF_Font font, HPDF_Rect& box, HPDF_RGBCol
   const float linePitchGridPx = size * LinePitchGridPxPerPoint;
 
   NarrowText line;
+  // The library's measure of a text is the sum of its characters' widths, so the line
+  // is measured a character at a time rather than whole after every character.
+  float lineUnits = 0.0f;
   int counter = 0;
   auto finishLine = [&] {
-    DrawLine(page, font, box, colour, line, align, size);
+    DrawLine(page, font, box, colour, line, lineUnits, align, size);
     line.clear();
+    lineUnits = 0.0f;
     box.bottom = static_cast<float>(box.bottom - linePitchGridPx / ArtworkScaleY);
     counter = 0;
   };
@@ -58,8 +63,8 @@ void DrawWrappedText(HPDF_Page page, HPDF_Font font, HPDF_Rect& box, HPDF_RGBCol
       if (!line.empty()) finishLine();
     } else if (!(line.empty() && ch.size() == 1 && ch[0] == Space)) {
       line += ch;
-      if (static_cast<float>(counter) > threshold - size * ThresholdSizeShare &&
-          GlyphUnitsWidth(font, line) / scale > width) {
+      lineUnits += GlyphUnitsWidth(font, ch);
+      if (static_cast<float>(counter) > threshold - size * ThresholdSizeShare && lineUnits / scale > width) {
         finishLine();
       }
     }

@@ -23,7 +23,11 @@ constexpr std::array<Offset, 8> Neighbours = {
 
 class PixelGrid {
  public:
-  PixelGrid(std::size_t width, std::size_t height) : width_(width), height_(height) {}
+  PixelGrid(std::size_t width, std::size_t height, std::size_t rowStride)
+      : width_(width), height_(height), rowStride_(rowStride) {}
+
+  // Where pixel `index` (counted row by row) starts in the bytes.
+  std::size_t ByteOffset(std::size_t index) const { return index / width_ * rowStride_ + index % width_ * Channels; }
 
   template <typename Visit>
   void ForEachNeighbour(std::size_t index, Visit visit) const {
@@ -40,20 +44,25 @@ class PixelGrid {
  private:
   std::size_t width_;
   std::size_t height_;
+  std::size_t rowStride_;
 };
 
 }  // namespace
 
 void FillTransparentColour(std::span<std::uint8_t> rgba, std::size_t width, std::size_t height) {
+  FillTransparentColour(rgba, width, height, width * Channels);
+}
+
+void FillTransparentColour(std::span<std::uint8_t> rgba, std::size_t width, std::size_t height, std::size_t rowStride) {
   const std::size_t pixels = width * height;
-  const PixelGrid grid(width, height);
+  const PixelGrid grid(width, height, rowStride);
   // The weight a pixel's colour lends to its transparent neighbours; 0 while it has no
   // colour yet. A visible pixel lends by its alpha: the straight colour of a faint edge
   // pixel is imprecise.
   std::vector<std::uint32_t> weight(pixels, 0);
   std::vector<bool> queued(pixels, false);
   for (std::size_t i = 0; i < pixels; ++i) {
-    std::uint8_t* pixel = &rgba[i * Channels];
+    std::uint8_t* pixel = &rgba[grid.ByteOffset(i)];
     if (pixel[AlphaChannel] != 0) {
       weight[i] = pixel[AlphaChannel];
       queued[i] = true;
@@ -82,7 +91,7 @@ void FillTransparentColour(std::span<std::uint8_t> rgba, std::size_t width, std:
       std::array<std::uint64_t, ColourChannels> sum{};
       std::uint64_t total = 0;
       grid.ForEachNeighbour(i, [&](std::size_t n) {
-        for (std::size_t c = 0; c < ColourChannels; ++c) sum[c] += std::uint64_t{rgba[n * Channels + c]} * weight[n];
+        for (std::size_t c = 0; c < ColourChannels; ++c) sum[c] += std::uint64_t{rgba[grid.ByteOffset(n) + c]} * weight[n];
         total += weight[n];
       });
       std::array<std::uint8_t, ColourChannels> colour{};
@@ -94,7 +103,7 @@ void FillTransparentColour(std::span<std::uint8_t> rgba, std::size_t width, std:
     nextRing.clear();
     for (std::size_t k = 0; k < ring.size(); ++k) {
       const std::size_t i = ring[k];
-      for (std::size_t c = 0; c < ColourChannels; ++c) rgba[i * Channels + c] = colours[k][c];
+      for (std::size_t c = 0; c < ColourChannels; ++c) rgba[grid.ByteOffset(i) + c] = colours[k][c];
       weight[i] = FilledWeight;
       grid.ForEachNeighbour(i, [&](std::size_t n) {
         if (!queued[n]) {

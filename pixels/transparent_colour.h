@@ -12,5 +12,7 @@ namespace veltra {
 // left black there darkens the picture's anti-aliased edge. A picture with nothing
 // visible becomes transparent white, the colour of the paper.
 void FillTransparentColour(std::span<std::uint8_t> rgba, std::size_t width, std::size_t height);
+// The same for rows that lie `rowStride` bytes apart.
+void FillTransparentColour(std::span<std::uint8_t> rgba, std::size_t width, std::size_t height, std::size_t rowStride);
 
 }  // namespace veltra

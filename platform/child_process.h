@@ -28,6 +28,8 @@ inline constexpr int ExitStatusSignalBase = 128;
 int RunToEnd(const TerminationSignalDeferral& deferral, const std::string& program,
              const std::vector<std::string>& arguments);
 
+// The full path of the running program.
+std::string ThisProgram();
 // The full path of `name` in the folder of the running program.
 std::string ProgramBesideThisOne(const std::string& name);
 

@@ -22,6 +22,12 @@ bool IsSameFile(const std::string& first, const std::string& second);
 // earlier `target` stays whole until the copy is complete (a full disk leaves it as
 // it was). Throws std::system_error naming the step that failed.
 void CopyFileReplacing(const std::string& source, const std::string& target);
+// Removes the temporary files that TemporarySiblingPath made for `path` and that are
+// still there, such as those of a writer that was killed.
+void RemoveTemporarySiblings(const std::string& path);
+// Creates a new folder, readable by this user only, in the system's folder for
+// temporary files ($TMPDIR, else /tmp) and returns its path; empty text when it cannot.
+std::string CreateTemporaryFolder();
 
 // The folder separator of this system.
 inline constexpr char PathSeparator = '/';

@@ -91,7 +91,7 @@ QuestionTypeGroup QuestionTypeGroupAt(std::size_t index, std::size_t count) {
   return {learnerLeft, learnerLeft + barWidth + gap, barWidth, letterLeft, letterSize};
 }
 
-std::string BuildQuestionTypeChart(const JsonArray& patList) {
+ComposedChart BuildQuestionTypeChart(const JsonArray& patList) {
   const auto artwork = [](std::string_view name) { return ArtworkPath(ArtworkSet::ScoreReport, name); };
   return ComposeChart(artwork("pat_score_graph.png"), "pat_score_chart.png", [&](ChartGraphics& graphics) {
     const std::optional<ChartImage> learnerBar = LoadImageFile(artwork("score_graph_bar1.png"));
@@ -126,7 +126,7 @@ void DrawQuestionTypeLabel(HPDF_Page page, HPDF_Font font, const JsonObject& ent
 }
 
 float DrawQuestionTypeSection(PdfDocument& doc, PageFlow& flow, const JsonArray& patList, HPDF_Font font) {
-  DrawImageFile(doc, flow.page, BuildQuestionTypeChart(patList), ChartLeft, ChartTop);
+  DrawPixelImage(doc, flow.page, BuildQuestionTypeChart(patList).pixels, ChartLeft, ChartTop);
   HPDF_Rect box = FirstLabelRowAbove;
   for (std::size_t i = 0; i < patList.size(); ++i) {
     if (box.bottom - LabelRowHeight < flow.bottomLimit) {

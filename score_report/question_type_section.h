@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "charts/chart_composition.h"
 #include "json/json_value.h"
 #include "pdf/pdf_document.h"
 #include "pdfdraw/page_flow.h"
@@ -16,9 +17,9 @@ float DrawQuestionTypeSection(PdfDocument& doc, PageFlow& flow, const JsonArray&
 // The same from `page`.
 float DrawQuestionTypeSection(PdfDocument& doc, HPDF_Page page, const JsonArray& patList, HPDF_Font font);
 
-// One lettered pair of bars per entry on the chart background; the path of the written
-// chart, or empty text when there is no background.
-std::string BuildQuestionTypeChart(const JsonArray& patList);
+// One lettered pair of bars per entry on the chart background: the chart written and
+// its pixels, both empty when there is no background.
+ComposedChart BuildQuestionTypeChart(const JsonArray& patList);
 
 void DrawQuestionTypeLabel(HPDF_Page page, HPDF_Font font, const JsonObject& entry, const HPDF_Rect& box,
                            std::size_t index);

@@ -37,7 +37,7 @@ void DrawSummaryText(HPDF_Page page, HPDF_Font font, const NarrowText& text, flo
 
 }  // namespace
 
-std::string BuildScoreChart(float score, float avgScore) {
+ComposedChart BuildScoreChart(float score, float avgScore) {
   const auto artwork = [](std::string_view name) { return ArtworkPath(ArtworkSet::ScoreReport, name); };
   return ComposeChart(artwork("score_graph.png"), "score_chart.png", [&](ChartGraphics& graphics) {
     graphics.DrawImage(LoadImageFile(artwork("score_graph_bar1.png")), ScoreBarRect(LearnerBarX, score, ChartBaseline));
@@ -55,7 +55,7 @@ void DrawScoreSummary(PdfDocument& doc, HPDF_Page page, const JsonObject& testRe
                   QuestionCountRowBottom, Palette.ColorBlack);
   DrawSummaryText(page, font, FormatFixed2(GetDoubleField(testResult, "answer_rate")) + "%", AnswerRateRowBottom,
                   Palette.ColorBlack);
-  DrawImageFile(doc, page, BuildScoreChart(score, avgScore), ChartLeft, ChartTop);
+  DrawPixelImage(doc, page, BuildScoreChart(score, avgScore).pixels, ChartLeft, ChartTop);
 }
 
 }  // namespace veltra

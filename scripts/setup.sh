@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config
-  libhpdf-dev libpng-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
+  libhpdf-dev libpng-dev libdeflate-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
   fonts-nanum librsvg2-bin
   libgtest-dev libpoppler-cpp-dev poppler-utils poppler-data qpdf ghostscript
   locales time

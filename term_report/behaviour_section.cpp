@@ -96,7 +96,7 @@ void DrawAveragePolygon(ChartGraphics& graphics, const RadarSeries& average, Sec
   DrawSeries(graphics, average, AveragePen, IsOverallScope(scope) ? OverallAverageMarker : UnitAverageMarker);
 }
 
-std::string BuildBehaviourChart(const RadarSeries& learner, const RadarSeries& average, SectionScope scope) {
+ComposedChart BuildBehaviourChart(const RadarSeries& learner, const RadarSeries& average, SectionScope scope) {
   const char* background = IsOverallScope(scope) ? OverallBackground : UnitBackground;
   return ComposeChart(TermArtworkPath(background), ChartOutput, [&](ChartGraphics& graphics) {
     DrawMyPolygon(graphics, learner);
@@ -132,8 +132,8 @@ void DrawBehaviourAreas(PdfDocument& doc, HPDF_Page page, const JsonArray& behAr
                 CountGridLeft, CountGridRight, bottom);
     DrawRowText(page, font, FormatFixed2(static_cast<double>(rate)), RateGridLeft, RateGridRight, bottom);
   }
-  const std::string chart = BuildBehaviourChart(learner, average, scope);
-  DrawImageFile(doc, page, chart, GridXToPoints(ChartGridLeft), GridYToPageY(ChartGridTop));
+  const ComposedChart chart = BuildBehaviourChart(learner, average, scope);
+  DrawPixelImage(doc, page, chart.pixels, GridXToPoints(ChartGridLeft), GridYToPageY(ChartGridTop));
 }
 
 }  // namespace veltra

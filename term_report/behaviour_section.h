@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "charts/chart_composition.h"
 #include "charts/chart_geometry.h"
 #include "charts/chart_graphics.h"
 #include "json/json_value.h"
@@ -24,9 +25,9 @@ using RadarSeries = std::array<float, RadarAxes>;
 void DrawBehaviourAreas(PdfDocument& doc, HPDF_Page page, const JsonArray& behAreaList, HPDF_Font font,
                         SectionScope scope);
 
-// Writes beh_graph.png (both scopes) from the scope's background and returns its path;
-// empty text, and no file, when the background is missing.
-std::string BuildBehaviourChart(const RadarSeries& learner, const RadarSeries& average, SectionScope scope);
+// Writes beh_graph.png (both scopes) from the scope's background and returns it with
+// its pixels; nothing, and no file, when the background is missing.
+ComposedChart BuildBehaviourChart(const RadarSeries& learner, const RadarSeries& average, SectionScope scope);
 
 // The learner's polygon (solid, translucent red) and the average polygon (dashed blue)
 // with a marker on every vertex. A series whose marker picture is missing is not drawn.

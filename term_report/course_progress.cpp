@@ -56,7 +56,7 @@ float CourseLabelLeft(float lineEnd, float width) {
 }
 
 void DrawCourseProgress(PdfDocument& doc, HPDF_Page page, const JsonObject& courseInfo) {
-  const std::string chart =
+  const ComposedChart chart =
       ComposeChart(TermArtworkPath(ChartBackground), ChartOutput, [&](ChartGraphics& graphics) {
         const float startRate = static_cast<float>(GetDoubleField(courseInfo, "start_rate"));
         const float endRate = static_cast<float>(GetDoubleField(courseInfo, "end_rate"));
@@ -83,7 +83,7 @@ void DrawCourseProgress(PdfDocument& doc, HPDF_Page page, const JsonObject& cour
         if (!WidenCp949(label, wide)) return;
         graphics.DrawText(wide, *font, LabelColour, PointF{CourseLabelLeft(lineEnd, width), LabelTop});
       });
-  DrawImageFile(doc, page, chart, GridXToPoints(ChartGridLeft), GridYToPageY(ChartGridTop));
+  DrawPixelImage(doc, page, chart.pixels, GridXToPoints(ChartGridLeft), GridYToPageY(ChartGridTop));
 }
 
 }  // namespace veltra

@@ -80,11 +80,11 @@ void DrawDifficultyChart(PdfDocument& doc, HPDF_Page page, const JsonArray& diff
   const DifficultySlots slots = ReadDifficultySlots(diffList);
   const std::size_t bars = std::min(diffList.size(), DifficultyChartSlots);
   const char* barFile = IsOverallScope(scope) ? OverallBar : UnitBar;
-  const std::string chart = ComposeChart(TermArtworkPath(ChartBackground), ChartOutput, [&](ChartGraphics& graphics) {
+  const ComposedChart chart = ComposeChart(TermArtworkPath(ChartBackground), ChartOutput, [&](ChartGraphics& graphics) {
     const std::optional<ChartImage> bar = LoadImageFile(TermArtworkPath(barFile));
     for (std::size_t i = 0; i < bars; ++i) graphics.DrawImage(bar, DifficultyBarRect(i, slots[i]));
   });
-  DrawImageFile(doc, page, chart, GridXToPoints(ChartGridLeft), GridYToPageY(ChartGridTop));
+  DrawPixelImage(doc, page, chart.pixels, GridXToPoints(ChartGridLeft), GridYToPageY(ChartGridTop));
 }
 
 }  // namespace veltra

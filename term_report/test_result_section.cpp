@@ -60,7 +60,7 @@ PixelRect TermScoreBarRect(int x, float rate) {
   return VerticalBarRect(x, ScoreBarWidthPx, BarBaselineRow, static_cast<double>(rate) * BarPixelsPerPercent);
 }
 
-std::string BuildTermScoreChart(SectionScope scope, float achievement, float average) {
+ComposedChart BuildTermScoreChart(SectionScope scope, float achievement, float average) {
   const ScoreChartFiles& files = IsOverallScope(scope) ? OverallScoreChart : UnitScoreChart;
   return ComposeChart(TermArtworkPath(files.background), files.output, [&](ChartGraphics& graphics) {
     graphics.DrawImage(LoadImageFile(TermArtworkPath(files.achievementBar)),
@@ -78,8 +78,8 @@ void DrawTestResult(PdfDocument& doc, HPDF_Page page, const JsonObject& testResu
                  StudyRateGridLeft, StudyRateGridRight, RatesGridBottom);
   DrawResultText(page, font, FormatInCLocale(OneDecimal, static_cast<double>(achievement)), RateTextSize,
                  AchievementGridLeft, AchievementGridRight, RatesGridBottom);
-  const std::string chart = BuildTermScoreChart(scope, achievement, average);
-  DrawImageFile(doc, page, chart, GridXToPoints(ChartGridLeft), GridYToPageY(ChartGridTop));
+  const ComposedChart chart = BuildTermScoreChart(scope, achievement, average);
+  DrawPixelImage(doc, page, chart.pixels, GridXToPoints(ChartGridLeft), GridYToPageY(ChartGridTop));
 }
 
 }  // namespace veltra

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "charts/chart_composition.h"
 #include "charts/chart_geometry.h"
 #include "json/json_value.h"
 #include "term_report/section_scope.h"
@@ -15,9 +16,9 @@ namespace veltra {
 void DrawTestResult(PdfDocument& doc, HPDF_Page page, const JsonObject& testResult, HPDF_Font font, SectionScope scope);
 
 // Writes score_chart.png (Overall) or unit_score_chart.png (Unit) into the report
-// folder from the scope's artwork and returns its path; empty text, and no file, when
-// the scope's chart background is missing.
-std::string BuildTermScoreChart(SectionScope scope, float achievement, float average);
+// folder from the scope's artwork and returns it with its pixels; nothing, and no file,
+// when the scope's chart background is missing.
+ComposedChart BuildTermScoreChart(SectionScope scope, float achievement, float average);
 
 // The bar for `rate` percent at left edge `x`, growing upward from pixel row 235 at
 // 2.35 pixels per percent: height trunc(rate x 2.35), top trunc(235 - rate x 2.35).

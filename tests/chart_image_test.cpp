@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <array>
 #include <filesystem>
@@ -116,10 +117,11 @@ class ComposeChartTest : public testing::Test {
 TEST_F(ComposeChartTest, WritesTheBackgroundSizeAsAnArgbPngInTheReportFolder) {
   test::WriteSolidPng(artwork_ / "background.png", 1000, 600, OpaqueTeal);
   int elementCalls = 0;
-  const std::string path = ComposeChart(artwork_ / "background.png", "chart.png", [&](ChartGraphics&) { ++elementCalls; });
-  EXPECT_EQ(path, data_.reportFolder() + "/chart.png");
+  const ComposedChart chart =
+      ComposeChart(artwork_ / "background.png", "chart.png", [&](ChartGraphics&) { ++elementCalls; });
+  EXPECT_EQ(chart.path, data_.reportFolder() + "/chart.png");
   EXPECT_EQ(elementCalls, 1);
-  const test::PngPixels pixels = test::ReadPngPixels(path);
+  const test::PngPixels pixels = test::ReadPngPixels(chart.path);
   EXPECT_EQ(pixels.width, 1000);
   EXPECT_EQ(pixels.height, 600);
   EXPECT_TRUE(pixels.rgba8);
@@ -127,16 +129,67 @@ TEST_F(ComposeChartTest, WritesTheBackgroundSizeAsAnArgbPngInTheReportFolder) {
   EXPECT_EQ(pixels.at(999, 599), OpaqueTeal);
 }
 
+// The report places the chart from its pixels in memory: they must be exactly what the
+// file holds, translucent and transparent pixels included.
+TEST_F(ComposeChartTest, KeepsThePixelsItWrote) {
+  test::WriteSolidPng(artwork_ / "background.png", 60, 40, OpaqueTeal);
+  const ComposedChart chart = ComposeChart(artwork_ / "background.png", "chart.png", [](ChartGraphics& graphics) {
+    const std::array<PointF, 3> corner = {PointF{0, 0}, PointF{30, 0}, PointF{0, 20}};
+    graphics.FillPolygon(ArgbColor::FromArgb(0x80FF0000), corner);
+  });
+  const test::PngPixels file = test::ReadPngPixels(chart.path);
+  ASSERT_EQ(chart.pixels.width(), 60u);
+  ASSERT_EQ(chart.pixels.height(), 40u);
+  for (int y = 0; y < 40; ++y) {
+    const std::uint8_t* rgba = chart.pixels.row(static_cast<unsigned>(y));
+    for (int x = 0; x < 60; ++x, rgba += 4) {
+      const std::uint32_t argb = (std::uint32_t{rgba[3]} << 24) | (std::uint32_t{rgba[0]} << 16) |
+                                 (std::uint32_t{rgba[1]} << 8) | rgba[2];
+      ASSERT_EQ(argb, file.at(x, y)) << x << "," << y;
+    }
+  }
+  EXPECT_NE(file.at(2, 2), OpaqueTeal) << "the polygon was drawn";
+}
+
 TEST_F(ComposeChartTest, MakesNoChartWithoutAUsableBackground) {
   test::WriteFile(artwork_ / "broken.png", "not a picture");
   const auto check = [&](const std::string& background) {
     bool drew = false;
-    EXPECT_EQ(ComposeChart(background, "chart.png", [&](ChartGraphics&) { drew = true; }), "") << background;
+    const ComposedChart chart = ComposeChart(background, "chart.png", [&](ChartGraphics&) { drew = true; });
+    EXPECT_EQ(chart.path, "") << background;
+    EXPECT_TRUE(chart.pixels.empty()) << background;
     EXPECT_FALSE(drew) << background;
     EXPECT_FALSE(std::filesystem::exists(data_.reportFolder() + "/chart.png")) << background;
   };
   check(artwork_ / "missing.png");
   check(artwork_ / "broken.png");
+}
+
+// Pictures without alpha are decoded by our own reader: every form the artwork comes
+// in, whatever row filters the file uses, must give exactly its pixels.
+TEST_F(ComposeChartTest, BackgroundsWithoutAlphaKeepEveryPixel) {
+  const struct {
+    int colourType;
+    int bitDepth;
+  } forms[] = {{PNG_COLOR_TYPE_GRAY, 1}, {PNG_COLOR_TYPE_GRAY, 2}, {PNG_COLOR_TYPE_GRAY, 4}, {PNG_COLOR_TYPE_GRAY, 8},
+               {PNG_COLOR_TYPE_RGB, 8},  {PNG_COLOR_TYPE_PALETTE, 1}, {PNG_COLOR_TYPE_PALETTE, 2},
+               {PNG_COLOR_TYPE_PALETTE, 4}, {PNG_COLOR_TYPE_PALETTE, 8}};
+  for (const auto& form : forms) {
+    const std::string what = std::to_string(form.colourType) + "/" + std::to_string(form.bitDepth);
+    const std::vector<std::uint32_t> expected =
+        test::WritePatternPng(artwork_ / "pattern.png", 41, 9, form.colourType, form.bitDepth);
+    const ComposedChart chart = ComposeChart(artwork_ / "pattern.png", "chart.png", [](ChartGraphics&) {});
+    ASSERT_EQ(chart.pixels.width(), 41u) << what;
+    std::vector<std::uint32_t> placed;
+    for (unsigned y = 0; y < chart.pixels.height(); ++y) {
+      const std::uint8_t* rgba = chart.pixels.row(y);
+      for (unsigned x = 0; x < chart.pixels.width(); ++x, rgba += 4) {
+        placed.push_back((std::uint32_t{rgba[3]} << 24) | (std::uint32_t{rgba[0]} << 16) |
+                         (std::uint32_t{rgba[1]} << 8) | rgba[2]);
+      }
+    }
+    EXPECT_EQ(placed, expected) << what;
+  }
 }
 
 }  // namespace

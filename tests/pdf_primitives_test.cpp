@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cmath>
 #include <filesystem>
@@ -222,6 +223,43 @@ TEST(ImageFile, AlphaPicturesGetACompressedMaskOnlyWhenTransparent) {
   EXPECT_TRUE(test::QpdfCheckClean(folder / "alpha.pdf"));
 }
 
+// Pictures without alpha go into the PDF as their files' compressed rows, undecoded:
+// the rows must come out of the PDF as exactly the file's pixels, whichever row
+// filters the file used, and the file's compressed bytes must be in the PDF as they are.
+TEST(ImageFile, PicturesWithoutAlphaKeepTheirFilesCompressedRows) {
+  const struct {
+    const char* name;
+    int colourType;
+    int bitDepth;
+  } forms[] = {
+      {"grey8.png", PNG_COLOR_TYPE_GRAY, 8},
+      {"rgb8.png", PNG_COLOR_TYPE_RGB, 8},
+      // (pdfimages writes 1-bit pictures in black and white whatever their palette.)
+      {"palette2.png", PNG_COLOR_TYPE_PALETTE, 2},
+      {"palette4.png", PNG_COLOR_TYPE_PALETTE, 4},
+      {"palette8.png", PNG_COLOR_TYPE_PALETTE, 8},
+  };
+  for (const auto& form : forms) {
+    test::TemporaryFolder folder;
+    // An odd width, so that packed rows end inside a byte.
+    const std::vector<std::uint32_t> pixels = test::WritePatternPng(folder / form.name, 37, 23, form.colourType,
+                                                                    form.bitDepth);
+    test::TestDocument document;
+    DrawImageFile(document.doc(), document.page(), folder / form.name, 0, 800);
+    document.SaveAndFree(folder / "rows.pdf");
+    EXPECT_NE(test::ReadFile(folder / "rows.pdf").find(test::CompressedRows(test::ReadFile(folder / form.name))),
+              std::string::npos)
+        << form.name;
+    const std::vector<std::string> images = test::ExtractImages(folder / "rows.pdf", folder.path());
+    ASSERT_EQ(images.size(), 1u) << form.name;
+    const test::PngPixels placed = test::ReadPngPixels(images[0]);
+    ASSERT_EQ(placed.width, 37) << form.name;
+    ASSERT_EQ(placed.height, 23) << form.name;
+    EXPECT_EQ(placed.argb, pixels) << form.name;
+    EXPECT_TRUE(test::QpdfCheckClean(folder / "rows.pdf")) << form.name;
+  }
+}
+
 struct PictureCase {
   const char* name;
   PngForm form;
@@ -256,11 +294,15 @@ TEST(ImageFile, PicturesAreDrawnOrAbandonTheReportNeverCrash) {
     EXPECT_EQ(printed.starts_with("ERROR: error_no="), !c.drawn) << c.name;
   }
   const std::string good = test::ReadFile(folder / "rgba.png");
+  // A picture without alpha is not decoded: its chunks' checksums catch the damage.
+  std::string corrupt = test::ReadFile(folder / "grey.png");
+  corrupt[corrupt.find("IDAT") + 6] ^= 0x10;
   const struct {
     const char* name;
     std::string bytes;
   } broken[] = {
       {"truncated.png", good.substr(0, good.size() / 2)},
+      {"corrupt.png", corrupt},
       {"not-a.png", "GIF89a this is no PNG"},
       {"empty.png", ""},
   };

@@ -50,7 +50,7 @@ void ExpectBar(const test::PngPixels& pixels, const Bar& bar) {
 }
 
 TEST_F(ScoreCharts, ScoreBarsStandOnTheBaseline) {
-  const std::string path = BuildScoreChart(85.5f, 72.25f);
+  const std::string path = BuildScoreChart(85.5f, 72.25f).path;
   EXPECT_EQ(path, folders_.reportFolder() + "/score_chart.png");
   const test::PngPixels pixels = test::ReadPngPixels(path);
   EXPECT_EQ(pixels.width, 400);
@@ -62,7 +62,7 @@ TEST_F(ScoreCharts, ScoreBarsStandOnTheBaseline) {
 
 TEST_F(ScoreCharts, QuestionTypeGroupsWithLetters) {
   const JsonTree list(JsonParse(u"[{\"my_score\": 100, \"avg_score\": 0}, {\"my_score\": 80, \"avg_score\": 60}]"));
-  const test::PngPixels pixels = test::ReadPngPixels(BuildQuestionTypeChart(list->array));
+  const test::PngPixels pixels = test::ReadPngPixels(BuildQuestionTypeChart(list->array).path);
   ExpectBar(pixels, {138, 105, 23, 258, LearnerBar});
   ExpectBar(pixels, {278, 156, 23, 206, LearnerBar});
   ExpectBar(pixels, {311, 208, 23, 154, AverageBar});
@@ -75,18 +75,20 @@ TEST_F(ScoreCharts, QuestionTypeGroupsWithLetters) {
 
 TEST_F(ScoreCharts, MissingPicturesAreSkipped) {
   std::filesystem::remove(images_ + "score_graph_bar2.png");
-  const test::PngPixels pixels = test::ReadPngPixels(BuildScoreChart(50, 50));
+  const test::PngPixels pixels = test::ReadPngPixels(BuildScoreChart(50, 50).path);
   ExpectBar(pixels, {240, 190, 23, 129, LearnerBar});
   EXPECT_EQ(pixels.at(290, 250), Background);
   std::filesystem::remove(images_ + "score_graph.png");
-  EXPECT_EQ(BuildScoreChart(50, 50), "");
+  EXPECT_EQ(BuildScoreChart(50, 50).path, "");
 }
 
 TEST_F(ScoreCharts, AChartThatCannotBeWrittenIsNotPlaced) {
   // Whatever stands under the chart's name (here something no file can replace) is
   // never taken for this learner's chart.
   std::filesystem::create_directories(folders_.reportFolder() + "/score_chart.png/occupied");
-  EXPECT_EQ(BuildScoreChart(50, 50), "");
+  const ComposedChart chart = BuildScoreChart(50, 50);
+  EXPECT_EQ(chart.path, "");
+  EXPECT_TRUE(chart.pixels.empty());
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST_F(TermCharts, TermScoreChartBarsByScope) {
   };
   for (const auto& c : cases) {
     const std::string what = std::string(c.file) + " " + std::to_string(c.achievement);
-    const std::string path = BuildTermScoreChart(c.scope, c.achievement, c.average);
+    const std::string path = BuildTermScoreChart(c.scope, c.achievement, c.average).path;
     ASSERT_EQ(path, Output(c.file)) << what;
     const test::PngPixels pixels = test::ReadPngPixels(path);
     EXPECT_EQ(pixels.width, 460);
@@ -241,7 +241,7 @@ TEST_F(TermCharts, TermScoreChartBarsByScope) {
     }
   }
   std::filesystem::remove(images_ + "unit_score_graph.png");
-  EXPECT_EQ(BuildTermScoreChart(SectionScope::Unit, 50, 50), "");
+  EXPECT_EQ(BuildTermScoreChart(SectionScope::Unit, 50, 50).path, "");
 }
 
 TEST_F(TermCharts, TestResultTextsAndChartPlacement) {
@@ -615,7 +615,7 @@ TEST_F(TermCharts, RadarMarkersPolygonsAndScopeArtwork) {
       {SectionScope::Unit, {100, 50, 25, 0}, {0, 0, 0, 0}, UnitGrey, Teal},
   };
   for (const auto& c : cases) {
-    const std::string path = BuildBehaviourChart(c.learner, c.average, c.scope);
+    const std::string path = BuildBehaviourChart(c.learner, c.average, c.scope).path;
     ASSERT_EQ(path, Output("beh_graph.png"));
     const test::PngPixels pixels = test::ReadPngPixels(path);
     ASSERT_EQ(pixels.width, 471);
@@ -634,7 +634,7 @@ TEST_F(TermCharts, RadarMarkersPolygonsAndScopeArtwork) {
 }
 
 TEST_F(TermCharts, AveragePolygonIsDashed) {
-  const std::string path = BuildBehaviourChart({0, 0, 0, 0}, {50, 50, 50, 50}, SectionScope::Overall);
+  const std::string path = BuildBehaviourChart({0, 0, 0, 0}, {50, 50, 50, 50}, SectionScope::Overall).path;
   const test::PngPixels pixels = test::ReadPngPixels(path);
   // The edge from (241, 126) to (312, 197) runs through the corners of the pixels
   // (241 + t, 126 + t): those in a dash are covered whole, those in a gap not at all.
@@ -654,19 +654,19 @@ TEST_F(TermCharts, AveragePolygonIsDashed) {
 TEST_F(TermCharts, RadarWithoutMarkersOrNumbers) {
   // A series whose marker picture is missing is not drawn at all.
   std::filesystem::remove(images_ + "my_point.png");
-  test::PngPixels pixels = test::ReadPngPixels(BuildBehaviourChart({100, 100, 100, 100}, {}, SectionScope::Overall));
+  test::PngPixels pixels = test::ReadPngPixels(BuildBehaviourChart({100, 100, 100, 100}, {}, SectionScope::Overall).path);
   EXPECT_EQ(pixels.at(276, 126), White) << "no learner polygon";
   EXPECT_EQ(pixels.at(241, 55), White);
   ExpectMarker(pixels, 233, 189, AverageBlue, "the average is still drawn");
 
   // A vertex that is no number: no outline for that series, its other markers drawn.
   test::WriteSolidPng(images_ + "my_point.png", 16, 16, Green);
-  pixels = test::ReadPngPixels(BuildBehaviourChart({std::nanf(""), 50, 50, 50}, {}, SectionScope::Overall));
+  pixels = test::ReadPngPixels(BuildBehaviourChart({std::nanf(""), 50, 50, 50}, {}, SectionScope::Overall).path);
   ExpectMarker(pixels, 304, 189, Green, "right");
   EXPECT_EQ(pixels.at(276, 232), White) << "no learner polygon";
 
   // A rate far beyond any canvas: the outline still runs toward it, off the canvas.
-  pixels = test::ReadPngPixels(BuildBehaviourChart({1e30f, 50, 50, 50}, {}, SectionScope::Overall));
+  pixels = test::ReadPngPixels(BuildBehaviourChart({1e30f, 50, 50, 50}, {}, SectionScope::Overall).path);
   // The edges from the left and right vertices (170 and 312, 197) to the top one run
   // almost straight up.
   for (const int x : {170, 311}) {
@@ -676,7 +676,7 @@ TEST_F(TermCharts, RadarWithoutMarkersOrNumbers) {
   EXPECT_EQ(pixels.at(241, 100), White);
 
   std::filesystem::remove(images_ + "beh_graph.png");
-  EXPECT_EQ(BuildBehaviourChart({}, {}, SectionScope::Overall), "");
+  EXPECT_EQ(BuildBehaviourChart({}, {}, SectionScope::Overall).path, "");
 }
 
 // ---- The sections in the report ----

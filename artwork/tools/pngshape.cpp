@@ -69,11 +69,10 @@ void WritePng(const std::string& path, std::uint32_t width, std::uint32_t height
   png_set_compression_level(png, 9);
   png_set_IHDR(png, info, width, height, bitDepth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  if (colourType == PNG_COLOR_TYPE_PALETTE) {
-    png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-    // Indexed rows compress best unfiltered.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  }
+  if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  // Flat artwork compresses best unfiltered (indexed rows always, RGB titles by a
+  // quarter), and the PDF carries these compressed rows as they are.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_write_info(png, info);
   if (bitDepth < 8) png_set_packing(png);
   for (const auto& row : rows) png_write_row(png, row.data());

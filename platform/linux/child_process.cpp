@@ -5,28 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <system_error>
 
 #include "platform/linux/running_program.h"
+#include "platform/linux/spawn_attributes.h"
 #include "platform/linux/system_call.h"
 
 extern char** environ;
 
 namespace veltra {
 namespace {
-
-constexpr std::array TerminationSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-// The termination signals and SIGCHLD, which tells that the child has ended.
-sigset_t DeferredSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int signal : TerminationSignals) sigaddset(&set, signal);
-  sigaddset(&set, SIGCHLD);
-  return set;
-}
 
 // Returns true with the status once the child has ended.
 bool ChildEnded(pid_t child, int& exitStatus) {
@@ -41,34 +30,6 @@ bool ChildEnded(pid_t child, int& exitStatus) {
   }
   return true;
 }
-
-class SpawnAttributes {
- public:
-  SpawnAttributes() { CheckSpawnCall(::posix_spawnattr_init(&attributes_), "posix_spawnattr_init"); }
-  ~SpawnAttributes() { ::posix_spawnattr_destroy(&attributes_); }
-  SpawnAttributes(const SpawnAttributes&) = delete;
-  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
-
-  // The child gets an empty signal mask and default actions for the deferred signals.
-  void WithUsualSignals() {
-    sigset_t empty;
-    sigemptyset(&empty);
-    const sigset_t deferred = DeferredSignals();
-    CheckSpawnCall(::posix_spawnattr_setsigmask(&attributes_, &empty), "posix_spawnattr_setsigmask");
-    CheckSpawnCall(::posix_spawnattr_setsigdefault(&attributes_, &deferred), "posix_spawnattr_setsigdefault");
-    CheckSpawnCall(::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF),
-                   "posix_spawnattr_setflags");
-  }
-  const posix_spawnattr_t* get() const { return &attributes_; }
-
-  // The posix_spawn family returns the error number instead of setting errno.
-  static void CheckSpawnCall(int error, const std::string& call) {
-    if (error != 0) throw std::system_error(error, std::generic_category(), call);
-  }
-
- private:
-  posix_spawnattr_t attributes_;
-};
 
 }  // namespace
 
@@ -105,6 +66,8 @@ int RunToEnd(const TerminationSignalDeferral&, const std::string& program, const
   }
   return exitStatus;
 }
+
+std::string ThisProgram() { return RunningProgramPath(); }
 
 std::string ProgramBesideThisOne(const std::string& name) {
   const std::string path = RunningProgramPath();

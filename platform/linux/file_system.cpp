@@ -1,6 +1,7 @@
 #include "platform/file_system.h"
 
 #include <fcntl.h>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/linux/system_call.h"
@@ -32,11 +34,29 @@ bool ReplaceFile(const std::string& source, const std::string& target) {
 
 void RemoveFile(const std::string& path) { ::unlink(path.c_str()); }
 
-std::string TemporarySiblingPath(const std::string& path) {
+namespace {
+
+constexpr std::string_view UniqueSuffix = "XXXXXX";
+
+struct PathParts {
+  std::string folder;  // with its final separator; empty for the working folder
+  std::string name;
+};
+
+PathParts SplitPath(const std::string& path) {
   const auto slash = path.rfind(PathSeparator);
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string pattern = folder + "." + name + ".XXXXXX";
+  if (slash == std::string::npos) return {std::string(), path};
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// The temporary name of `name` before its unique part: ".name."
+std::string TemporaryPrefix(const std::string& name) { return "." + name + "."; }
+
+}  // namespace
+
+std::string TemporarySiblingPath(const std::string& path) {
+  const PathParts parts = SplitPath(path);
+  std::string pattern = parts.folder + TemporaryPrefix(parts.name) + std::string(UniqueSuffix);
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   // mkstemp creates the file, so no other process can take the name before we write it.
@@ -119,6 +139,29 @@ void CopyFileReplacing(const std::string& source, const std::string& target) {
     RemoveFile(temporary);
     throw;
   }
+}
+
+void RemoveTemporarySiblings(const std::string& path) {
+  const PathParts parts = SplitPath(path);
+  const std::string prefix = TemporaryPrefix(parts.name);
+  DIR* folder = ::opendir(parts.folder.empty() ? "." : parts.folder.c_str());
+  if (!folder) return;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view name(entry->d_name);
+    if (name.size() == prefix.size() + UniqueSuffix.size() && name.starts_with(prefix)) {
+      ::unlink((parts.folder + std::string(name)).c_str());
+    }
+  }
+  ::closedir(folder);
+}
+
+std::string CreateTemporaryFolder() {
+  const char* system = std::getenv("TMPDIR");
+  std::string pattern = std::string(system && system[0] == '/' ? system : "/tmp") + "/veltra-" + std::string(UniqueSuffix);
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (!::mkdtemp(buffer.data())) return {};
+  return std::string(buffer.data());
 }
 
 }  // namespace veltra

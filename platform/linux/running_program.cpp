@@ -13,9 +13,7 @@ namespace {
 constexpr std::size_t ProgramPathCapacity = 4096;
 constexpr const char* SelfLink = "/proc/self/exe";
 
-}  // namespace
-
-std::string RunningProgramPath() {
+std::string ReadRunningProgramPath() {
   std::string path(ProgramPathCapacity, '\0');
   const ssize_t length = ::readlink(SelfLink, path.data(), path.size());
   CheckSystemCall(static_cast<int>(length), std::string("readlink ") + SelfLink);
@@ -24,6 +22,15 @@ std::string RunningProgramPath() {
     throw std::system_error(ENAMETOOLONG, std::generic_category(), std::string("readlink ") + SelfLink);
   }
   path.resize(static_cast<std::size_t>(length));
+  return path;
+}
+
+}  // namespace
+
+// Read once: every artwork path is formed from it, dozens of times per report. A
+// failure is not kept, so a later call tries again.
+std::string RunningProgramPath() {
+  static const std::string path = ReadRunningProgramPath();
   return path;
 }
 

@@ -2,10 +2,12 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <poppler-document.h>
 #include <poppler-page.h>
 
@@ -138,6 +140,16 @@ std::vector<int> ImagePages(const std::string& pdfPath) {
     if (fields >> page >> number >> type && type == "image") pages.push_back(page);
   }
   return pages;
+}
+
+std::vector<std::string> ExtractImages(const std::string& pdfPath, const std::string& folder) {
+  RunCommand("pdfimages -png '" + pdfPath + "' '" + folder + "/image'");
+  std::vector<std::string> images;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with("image-")) images.push_back(entry.path().string());
+  }
+  std::sort(images.begin(), images.end());
+  return images;
 }
 
 CommandResult RunCommand(const std::string& command, const std::string& input) {

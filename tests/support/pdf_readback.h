@@ -57,6 +57,10 @@ std::vector<OutlineEntry> Outlines(const std::string& pdfPath);
 // The images each page draws, by page (from 1), as pdfimages lists them.
 std::vector<int> ImagePages(const std::string& pdfPath);
 
+// Every image of the document decoded by pdfimages and written as a PNG file into
+// `folder`, in the document's order; their paths.
+std::vector<std::string> ExtractImages(const std::string& pdfPath, const std::string& folder);
+
 struct CommandResult {
   int exitStatus;
   std::string out;

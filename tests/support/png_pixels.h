@@ -22,4 +22,14 @@ PngPixels ReadPngPixels(const std::string& path);
 // A `width` x `height` PNG filled with one 0xAARRGGBB colour.
 void WriteSolidPng(const std::string& path, int width, int height, std::uint32_t argb);
 
+// A PNG of the given libpng colour type and bit depth whose neighbouring pixels differ,
+// written with libpng's own choice of row filters (for 8-bit grey and RGB it picks a
+// filter per row); palettes have 2^depth colours, grey 2^depth levels. Returns the
+// pixels as 0xAARRGGBB.
+std::vector<std::uint32_t> WritePatternPng(const std::string& path, int width, int height, int colourType,
+                                           int bitDepth);
+
+// The data of all IDAT chunks of a PNG file: its compressed rows.
+std::string CompressedRows(const std::string& pngBytes);
+
 }  // namespace veltra::test
