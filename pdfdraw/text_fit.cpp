@@ -12,12 +12,32 @@ constexpr float ShrinkMargin = 0.98f;
 // "…" in code page 949.
 constexpr const char* Ellipsis = "\xA1\xA6";
 constexpr char Space = ' ';
+// The library measures at most 65,535 bytes at a time; longer texts are measured in
+// pieces of this many bytes or one less, ending between characters.
+constexpr std::size_t MeasuredPieceBytes = 16384;
+
+// A text is cut where it is wider than its box can hold in pieces of this many bytes.
+constexpr std::size_t CutPieceBytes = 256;
+
+bool IsLeadByte(char byte) { return static_cast<unsigned char>(byte) >= 0x81; }
+
+// The end of a piece of `text` from `at` of at most `most` bytes (at least 2) that ends
+// after a whole character.
+std::size_t PieceEnd(const NarrowText& text, std::size_t at, std::size_t most) {
+  std::size_t end = std::min(text.size(), at + most);
+  if (end == text.size()) return end;
+  // Any byte below 0x81 ends a character (a single byte or a trail byte): a run of lead
+  // bytes after it pairs up from its start, so an odd run ends in a lead byte.
+  std::size_t run = 0;
+  while (end - run > at && IsLeadByte(text[end - 1 - run])) ++run;
+  return run % 2 == 1 ? end - 1 : end;
+}
 
 // The characters of a code page 949 text: a lead byte from 0x81 takes the next byte.
 std::vector<NarrowText> Characters(const NarrowText& text) {
   std::vector<NarrowText> characters;
   for (std::size_t i = 0; i < text.size();) {
-    const bool lead = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size();
+    const bool lead = IsLeadByte(text[i]) && i + 1 < text.size();
     const std::size_t length = lead ? 2 : 1;
     characters.push_back(text.substr(i, length));
     i += length;
@@ -52,13 +72,37 @@ NarrowText Join(const std::vector<NarrowText>& characters, std::size_t from, std
   return text;
 }
 
-// The text cut to fit with "…" after it.
+// The text cut to fit with "…" after it. A longer start is never narrower, so the cut
+// is searched by halves.
 NarrowText WithEllipsis(HPDF_Font font, const std::vector<NarrowText>& characters, std::size_t from, float size,
                         float width) {
-  std::size_t to = characters.size();
-  while (to > from && !Fits(font, Join(characters, from, to) + Ellipsis, size, width)) --to;
+  std::size_t fits = from;
+  std::size_t tooLong = characters.size() + 1;
+  while (tooLong - fits > 1) {
+    const std::size_t middle = fits + (tooLong - fits) / 2;
+    if (Fits(font, Join(characters, from, middle) + Ellipsis, size, width)) {
+      fits = middle;
+    } else {
+      tooLong = middle;
+    }
+  }
+  std::size_t to = fits;
   while (to > from && characters[to - 1] == std::string(1, Space)) --to;
   return Join(characters, from, to) + Ellipsis;
+}
+
+// The start of `text` that is just wider than `width` points at `size` (whole pieces),
+// or `text` itself when it is not that wide. Nothing after that start can be shown: a
+// name of tens of thousands of characters is fitted as fast as a short one.
+NarrowText CutPastWidth(HPDF_Font font, const NarrowText& text, float size, float width) {
+  float measured = 0.0f;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = PieceEnd(text, at, CutPieceBytes);
+    measured += TextWidthInPoints(font, text.substr(at, end - at), size);
+    if (measured > width) return text.substr(0, end);
+    at = end;
+  }
+  return text;
 }
 
 // The size at which `text` fits `width` points on one line: `size` itself when it
@@ -74,9 +118,15 @@ float FittedTextSize(HPDF_Font font, const NarrowText& text, float size, float w
 }  // namespace
 
 float GlyphUnitsWidth(HPDF_Font font, const NarrowText& text) {
-  const HPDF_TextWidth measured =
-      HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(text.data()), static_cast<HPDF_UINT>(text.size()));
-  return static_cast<float>(measured.width);
+  HPDF_UINT units = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = PieceEnd(text, at, MeasuredPieceBytes);
+    const HPDF_TextWidth measured = HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(text.data() + at),
+                                                        static_cast<HPDF_UINT>(end - at));
+    units += measured.width;
+    at = end;
+  }
+  return static_cast<float>(units);
 }
 
 float TextWidthInPoints(HPDF_Font font, const NarrowText& text, float size) {
@@ -85,7 +135,10 @@ float TextWidthInPoints(HPDF_Font font, const NarrowText& text, float size) {
 
 float GlyphUnitsToPoints(float units, float size) { return units * size / GlyphUnitsPerSize; }
 
-FittedLines FitLines(HPDF_Font font, const NarrowText& text, float size, float width, int maxLines) {
+FittedLines FitLines(HPDF_Font font, const NarrowText& whole, float size, float width, int maxLines) {
+  // One line more than the box holds: the text is still too wide, so it still ends in "…".
+  const NarrowText text =
+      CutPastWidth(font, whole, std::min(size, SmallestLegibleSize), width * static_cast<float>(std::max(maxLines, 1) + 1));
   const float fitted = FittedTextSize(font, text, size, width);
   if (text.empty() || width <= 0.0f || fitted > std::min(size, SmallestLegibleSize)) return {{text}, fitted};
   if (Fits(font, text, fitted, width)) return {{text}, fitted};

@@ -108,6 +108,28 @@ TEST(ReportJob, RequestsAskingTooMuchAreRefusedWithTheListNamed) {
   }
 }
 
+// The PDF library takes at most 65,535 bytes of text at a time: a learner's name of
+// 40,000 syllables (80,000 bytes) is cut on the page and in the title, not fatal.
+TEST(ReportJob, NamesLongerThanTheLibraryTakesAreCut) {
+  test::ScopedDataFolders folders(test::ScopedDataFolders::Artwork::Empty);
+  std::string name;
+  for (int i = 0; i < 40000; ++i) name += "가";
+  const std::string user = R"({"user_name": ")" + name + R"(", "course_name": ")" + name + R"("})";
+  for (const std::string& request : {R"({"report_type": 2, "user_info": )" + user + "}",
+                                     R"({"report_type": 4, "overall_info": {"user_info": )" + user + "}}"}) {
+    testing::internal::CaptureStdout();
+    const JobResult result = RunJob(request);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(result.outcome, JobOutcome::Saved) << result.message;
+    EXPECT_TRUE(test::QpdfCheckClean(result.savedPath));
+    const std::string shown = test::RunCommand("pdftotext -l 1 '" + result.savedPath + "' -").out;
+    EXPECT_NE(shown.find("가가가가…"), std::string::npos) << "the name's start, cut with an ellipsis";
+    const std::string info = test::RunCommand("pdfinfo '" + result.savedPath + "'").out;
+    EXPECT_NE(info.find(" - 가가가가"), std::string::npos);
+    EXPECT_NE(info.find("가…\n"), std::string::npos) << info.substr(0, 200);
+  }
+}
+
 // Every input the job's fuzz target ever kept goes through the job without a failure.
 TEST(ReportJob, FuzzCorpusMakesReports) {
   test::ScopedDataFolders folders(test::ScopedDataFolders::Artwork::Empty);
