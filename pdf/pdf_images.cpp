@@ -38,6 +38,8 @@ std::string ReadFileBytes(const std::string& path) {
 const HPDF_BYTE* Bytes(const std::string& bytes) { return reinterpret_cast<const HPDF_BYTE*>(bytes.data()); }
 
 HPDF_Image LoadJpegImage(PdfDocument& doc, const std::string& path) {
+  // An error that drawing recorded earlier is reported as it stands, not as this picture's.
+  doc.ThrowIfFailed();
   const std::string bytes = ReadFileBytes(path);
   const HPDF_Image image = doc.CachedImage(bytes, [&] {
     if (!IsLoadableJpeg(bytes)) {
@@ -101,6 +103,8 @@ std::span<std::uint8_t> Reuse(std::vector<std::uint8_t>& buffer, std::size_t siz
 }  // namespace
 
 HPDF_Image LoadPngImage(PdfDocument& doc, const std::string& path) {
+  // An error that drawing recorded earlier is reported as it stands, not as this picture's.
+  doc.ThrowIfFailed();
   const std::string bytes = ReadFileBytes(path);
   const HPDF_Image image = doc.CachedImage(bytes, [&] {
     const PngInspection png = InspectPng(bytes);

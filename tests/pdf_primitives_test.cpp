@@ -313,6 +313,18 @@ TEST(ImageFile, PicturesAreDrawnOrAbandonTheReportNeverCrash) {
     EXPECT_THROW(DrawImageFile(document.doc(), document.page(), folder / b.name, 0, 100), LibraryError) << b.name;
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: error_no=103B, detail_no=1\n") << b.name;
   }
+  // An error that drawing recorded before the picture is not blamed on the picture.
+  test::TestDocument document;
+  testing::internal::CaptureStdout();
+  document.doc().RecordError(HPDF_STRING_OUT_OF_RANGE, 0);
+  try {
+    DrawImageFile(document.doc(), document.page(), folder / "rgba.png", 0, 100);
+    ADD_FAILURE() << "the recorded error is thrown";
+  } catch (const LibraryError& error) {
+    EXPECT_EQ(error.errorNumber(), HPDF_STRING_OUT_OF_RANGE);
+    EXPECT_EQ(std::string(error.what()).find("picture"), std::string::npos) << error.what();
+  }
+  testing::internal::GetCapturedStdout();
 }
 
 }  // namespace
