@@ -56,30 +56,45 @@ std::optional<std::string> PlainNumber(double magnitude) {
   return std::string(digits) + "." + *fraction;
 }
 
-// A whole number of `length` digits read as the reader reads them, rounding at every
-// digit once past 2^53.
-double DigitsValue(const std::string& digits) {
-  double value = 0.0;
-  for (const char digit : digits) value = value * 10.0 + (digit - '0');
+// One more digit as the reader adds it.
+double AddDigit(double value, int digit) { return value * 10.0 + digit; }
+
+// `count` more digits, all `digit`. Adding a digit never lowers the reading, and a
+// higher reading or digit never gives a lower one: any `count` digits after `value`
+// read between the readings with all 0 and all 9.
+double AddDigits(double value, std::size_t count, int digit) {
+  for (std::size_t i = 0; i < count; ++i) value = AddDigit(value, digit);
   return value;
 }
 
-// Digits whose reading lands in [low, high], above 2^53. The reading never falls as
-// the digits grow, so the largest digits not passing `high` are found one at a time.
+// Past 2^53 the reader rounds at every digit, so a larger number can read lower than a
+// smaller one ("...19" above "...20" when both prefixes round alike): the digits are
+// searched depth first, largest first, leaving out every branch whose readings cannot
+// reach [low, high]. `budget` bounds the search.
+bool SearchDigits(std::string& digits, std::size_t at, double value, double low, double high, int& budget) {
+  if (at == digits.size()) return value >= low && value <= high;
+  if (--budget < 0) return false;
+  const std::size_t rest = digits.size() - at - 1;
+  for (int digit = 9; digit >= (at == 0 ? 1 : 0); --digit) {
+    const double next = AddDigit(value, digit);
+    if (AddDigits(next, rest, 9) < low || AddDigits(next, rest, 0) > high) continue;
+    digits[at] = static_cast<char>('0' + digit);
+    if (SearchDigits(digits, at + 1, next, low, high, budget)) return true;
+  }
+  return false;
+}
+
+// Digits whose reading lands in [low, high], above 2^53. Rounding at every digit can
+// lift a reading past the next power of ten, so the digits may be one fewer than the
+// number's own.
 std::optional<std::string> LongDigits(double low, double high) {
+  constexpr int SearchBudget = 100000;
   char widest[400];
-  for (int length = std::snprintf(widest, sizeof widest, "%.0f", low);
+  for (int length = std::snprintf(widest, sizeof widest, "%.0f", low) - 1;
        length <= std::snprintf(widest, sizeof widest, "%.0f", high); ++length) {
     std::string digits(static_cast<std::size_t>(length), '0');
-    bool found = true;
-    for (std::size_t at = 0; at < digits.size() && found; ++at) {
-      const char lowest = at == 0 ? '1' : '0';
-      digits[at] = '9';
-      while (digits[at] > lowest && DigitsValue(digits) > high) --digits[at];
-      found = DigitsValue(digits) <= high;
-    }
-    const double value = DigitsValue(digits);
-    if (found && value >= low && value <= high) return digits;
+    int budget = SearchBudget;
+    if (SearchDigits(digits, 0, 0.0, low, high, budget)) return digits;
   }
   return std::nullopt;
 }
