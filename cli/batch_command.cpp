@@ -90,13 +90,9 @@ std::variant<BatchOptions, int> ParseOptions(const std::vector<std::string>& arg
       if (!jobs) return UsageError("--jobs needs a positive number, not " + value);
       options.jobs = *jobs;
     } else if (arg == "--encoding") {
-      if (value == "utf-8" || value == "utf8") {
-        options.encoding = RequestEncoding::Utf8;
-      } else if (value == "cp949") {
-        options.encoding = RequestEncoding::Cp949;
-      } else {
-        return UsageError("unknown encoding " + value);
-      }
+      const std::optional<RequestEncoding> encoding = EncodingNamed(value);
+      if (!encoding) return UsageError("unknown encoding " + value);
+      options.encoding = *encoding;
     } else if (arg == "--output-dir") {
       options.outputDir = value;
     } else if (arg == "--name") {

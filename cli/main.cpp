@@ -54,13 +54,9 @@ int main(int argc, char** argv) {
       if (i + 1 >= args.size()) return UsageError(arg + " needs a value");
       const std::string& value = args[++i];
       if (arg == "--encoding") {
-        if (value == "utf-8" || value == "utf8") {
-          options.encoding = RequestEncoding::Utf8;
-        } else if (value == "cp949") {
-          options.encoding = RequestEncoding::Cp949;
-        } else {
-          return UsageError("unknown encoding " + value);
-        }
+        const std::optional<RequestEncoding> encoding = EncodingNamed(value);
+        if (!encoding) return UsageError("unknown encoding " + value);
+        options.encoding = *encoding;
       } else if (options.command == "build") {
         options.outputFile = value;
       } else {

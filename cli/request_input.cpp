@@ -115,4 +115,10 @@ std::optional<NarrowText> ToBlockText(const std::string& bytes, RequestEncoding 
   return narrow;
 }
 
+std::optional<RequestEncoding> EncodingNamed(const std::string& name) {
+  if (name == "utf-8" || name == "utf8") return RequestEncoding::Utf8;
+  if (name == "cp949") return RequestEncoding::Cp949;
+  return std::nullopt;
+}
+
 }  // namespace veltra::cli

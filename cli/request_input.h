@@ -9,6 +9,9 @@ namespace veltra::cli {
 
 enum class RequestEncoding { Utf8, Cp949 };
 
+// The encoding that --encoding names ("utf-8", "utf8" or "cp949"), or none.
+std::optional<RequestEncoding> EncodingNamed(const std::string& name);
+
 // The whole file, or standard input for "-"; none when it cannot be read, with the
 // reason in `error`.
 std::optional<std::string> ReadRequestBytes(const std::string& file, std::string& error);
