@@ -15,5 +15,6 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-# A minute of each fuzz target from its corpus, under the same sanitizers.
-bash scripts/fuzz.sh 60
+# A minute of each fuzz target from its corpus, under the same sanitizers, with a fixed
+# seed: the test command gives the same verdict run after run.
+FUZZ_SEED=1 bash scripts/fuzz.sh 60
