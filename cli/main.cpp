@@ -30,7 +30,6 @@ int UsageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  veltra::KeepFreedMemoryForReuse();
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return UsageError("no command given");
   if (args[0] == "--help" || args[0] == "-h") {
@@ -42,7 +41,11 @@ int main(int argc, char** argv) {
     return ExitSaved;
   }
   if (args[0] == "batch") return RunBatch(std::vector<std::string>(args.begin() + 1, args.end()));
-  if (args[0] == "batch-worker") return RunBatchWorker();
+  // Only the commands that build reports need the heap kept and faulted in ahead.
+  if (args[0] == "batch-worker") {
+    veltra::KeepFreedMemoryForReuse();
+    return RunBatchWorker();
+  }
   Options options;
   options.command = args[0];
   if (options.command != "build" && options.command != "check" && options.command != "send") {
@@ -80,5 +83,7 @@ int main(int argc, char** argv) {
   }
   if (options.command == "send") return RunSend(*bytes, options.encoding);
   const veltra::NarrowText requestText = ToRequestText(*bytes, options.encoding);
-  return options.command == "check" ? RunCheck(requestText) : RunBuild(requestText, options.outputFile);
+  if (options.command == "check") return RunCheck(requestText);
+  veltra::KeepFreedMemoryForReuse();
+  return RunBuild(requestText, options.outputFile);
 }
