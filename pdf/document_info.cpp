@@ -19,7 +19,7 @@ NarrowText CutForInfo(const NarrowText& text) {
   std::size_t end = 0;
   for (std::size_t next = 0; next <= MostInfoTextBytes;) {
     end = next;
-    next += static_cast<unsigned char>(text[next]) >= 0x81 ? 2 : 1;
+    next += IsCp949LeadByte(text[next]) ? 2 : 1;
   }
   return text.substr(0, end) + Ellipsis;
 }

@@ -19,8 +19,6 @@ constexpr std::size_t MeasuredPieceBytes = 16384;
 // A text is cut where it is wider than its box can hold in pieces of this many bytes.
 constexpr std::size_t CutPieceBytes = 256;
 
-bool IsLeadByte(char byte) { return static_cast<unsigned char>(byte) >= 0x81; }
-
 // The end of a piece of `text` from `at` of at most `most` bytes (at least 2) that ends
 // after a whole character.
 std::size_t PieceEnd(const NarrowText& text, std::size_t at, std::size_t most) {
@@ -29,7 +27,7 @@ std::size_t PieceEnd(const NarrowText& text, std::size_t at, std::size_t most) {
   // Any byte below 0x81 ends a character (a single byte or a trail byte): a run of lead
   // bytes after it pairs up from its start, so an odd run ends in a lead byte.
   std::size_t run = 0;
-  while (end - run > at && IsLeadByte(text[end - 1 - run])) ++run;
+  while (end - run > at && IsCp949LeadByte(text[end - 1 - run])) ++run;
   return run % 2 == 1 ? end - 1 : end;
 }
 
@@ -37,7 +35,7 @@ std::size_t PieceEnd(const NarrowText& text, std::size_t at, std::size_t most) {
 std::vector<NarrowText> Characters(const NarrowText& text) {
   std::vector<NarrowText> characters;
   for (std::size_t i = 0; i < text.size();) {
-    const bool lead = IsLeadByte(text[i]) && i + 1 < text.size();
+    const bool lead = IsCp949LeadByte(text[i]) && i + 1 < text.size();
     const std::size_t length = lead ? 2 : 1;
     characters.push_back(text.substr(i, length));
     i += length;

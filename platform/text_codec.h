@@ -9,6 +9,10 @@ namespace veltra {
 // everywhere inside the program: request fields, PDF text and chart labels.
 using NarrowText = std::string;
 
+// A byte from 0x81 starts a two-byte character of code page 949 (where it is not the
+// second byte of one): texts are cut only before such a byte or after a byte below it.
+inline bool IsCp949LeadByte(char byte) { return static_cast<unsigned char>(byte) >= 0x81; }
+
 // Whole-text conversion. Bytes that are not valid code page 949 yield no text.
 bool WidenCp949(std::string_view narrow, std::u16string& wide);
 
